@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing bitmaps as files. Paths are Windows-1252 text like every string inside the
+// system and are converted to UTF-8 for the file system.
+
+#include <string>
+
+namespace stavik {
+
+class Bitmap;
+
+// Loads a BMP (uncompressed 1, 4, 8, 16, 24 or 32 bits per pixel, or RLE8/RLE4) or PNG file,
+// recognised by its content, not its name. Transparent PNG pixels are blended onto white. On
+// failure (missing, unreadable, truncated or unknown file) returns false and leaves `bitmap`
+// unchanged.
+bool LoadBitmapFile(const std::string& path, Bitmap& bitmap);
+
+// Writes the bitmap as an 8-bit RGB PNG file. Returns false when the file cannot be written or
+// the bitmap is empty.
+bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap);
+
+}  // namespace stavik
