@@ -1,0 +1,27 @@
+#pragma once
+// Which characters count as the decimal separator when a number is read or checked.
+
+#include <cstdint>
+
+namespace stavik {
+
+enum TDecPSep : std::uint8_t {
+  dsSystem,  // whatever the platform's locale uses, resolved at the start of each call
+  dsDot,     // only "."
+  dsComma,   // only ","
+  dsBoth,    // either
+};
+
+// The platform's current decimal separator. Defaults to "." until the platform layer tells us
+// otherwise; numtext itself never asks the operating system.
+char PlatformDecimalSeparator();
+void SetPlatformDecimalSeparator(char separator);
+
+// dsSystem becomes dsDot when the platform separator is ".", dsComma otherwise; the other modes
+// pass through unchanged.
+TDecPSep ResolveSeparatorMode(TDecPSep mode);
+
+// True when `c` is a decimal separator under `mode` (dsSystem is resolved first).
+bool IsDecimalSeparator(char c, TDecPSep mode);
+
+}  // namespace stavik
