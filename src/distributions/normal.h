@@ -1,0 +1,21 @@
+#pragma once
+
+// The standard normal distribution: density, cumulative probability and quantile.
+
+namespace stavik {
+
+// Standard normal density at x.
+double NormalDensity(double x);
+
+// Probability that a standard normal variable is at most z; 0 and 1 in the far tails.
+double NormalCdf(double z);
+
+// Rational start value for the quantile (Abramowitz and Stegun 26.2.23), absolute error below
+// 4.5e-4; 0 when p is not inside (0, 1).
+double NormalQuantileApprox(double p);
+
+// z with NormalCdf(z) = p to a relative 1e-8 wherever NormalCdf resolves p that finely; 0 when p
+// is not inside (0, 1).
+double NormalQuantile(double p);
+
+}  // namespace stavik
