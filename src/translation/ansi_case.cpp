@@ -1,0 +1,31 @@
+#include "translation/ansi_case.h"
+
+namespace stavik {
+
+char AnsiLowerChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte + 0x20);
+  // Latin-1 capitals À..Þ, except the multiplication sign, sit 0x20 below their small letters.
+  if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<char>(byte + 0x20);
+  // The capitals Windows-1252 adds in 0x80..0x9F: Š Œ Ž and Ÿ.
+  switch (byte) {
+    case 0x8A:
+      return static_cast<char>(0x9A);
+    case 0x8C:
+      return static_cast<char>(0x9C);
+    case 0x8E:
+      return static_cast<char>(0x9E);
+    case 0x9F:
+      return static_cast<char>(0xFF);
+    default:
+      return c;
+  }
+}
+
+std::string AnsiLowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = AnsiLowerChar(c);
+  return lower;
+}
+
+}  // namespace stavik

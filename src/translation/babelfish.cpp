@@ -1,0 +1,92 @@
+#include "translation/babelfish.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "translation/ansi_case.h"
+#include "translation/replace_text.h"
+#include "translation/translation_file.h"
+
+namespace stavik {
+namespace {
+
+std::string RunningExecutablePath() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("stavik") : path.string();
+}
+
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& params) {
+  for (size_t j = 1; j <= params.size(); ++j) {
+    text = ReplaceText(text, "<%" + std::to_string(j) + "%>", params[j - 1], true);
+  }
+  return text;
+}
+
+}  // namespace
+
+TBabelfish2000::TBabelfish2000(std::string app_name)
+    : app_name_(std::move(app_name)), executable_path_(RunningExecutablePath()) {}
+
+TBabelfish2000::~TBabelfish2000() {
+  if (auto_create_itl_file_) WriteMissingKeysFile(MissingKeysFileName(executable_path_));
+}
+
+void TBabelfish2000::LoadTranslations(std::istream& stream) {
+  keys_.clear();
+  translations_.clear();
+  stream.clear(stream.rdstate() & ~std::ios::eofbit);
+  stream.seekg(0);
+  for (;;) {
+    const ReadUntilResult record = ReadUntil(stream, kRecordTerminator);
+    if (!record.found) break;
+    TranslationRecord parsed = ParseRecord(record.text, app_name_);
+    keys_.push_back(std::move(parsed.key));
+    translations_.push_back(std::move(parsed.translation));
+  }
+}
+
+std::string TBabelfish2000::TranslateText(std::string_view key,
+                                          const std::vector<std::string>& params) {
+  const auto found = std::find(keys_.begin(), keys_.end(), AnsiLowerCase(key));
+  if (found == keys_.end()) {
+    if (auto_create_itl_file_) NoteMissingKey(key);
+    return FillPlaceholders(std::string(key), params);
+  }
+  std::string text = FillPlaceholders(translations_[found - keys_.begin()], params);
+  if (OnTranslated) OnTranslated(*this, std::string(key), text);
+  return text;
+}
+
+void TBabelfish2000::NoteMissingKey(std::string_view key) {
+  std::string line = FormatRecord(key, key);
+  if (std::find(missing_entries_.begin(), missing_entries_.end(), line) == missing_entries_.end()) {
+    missing_entries_.push_back(std::move(line));
+  }
+}
+
+bool TBabelfish2000::WriteMissingKeysFile(const std::string& path) const {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : missing_entries_) file << line << "\r\n";
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    file << FormatRecord(keys_[i], translations_[i]) << "\r\n";
+  }
+  file.close();
+  return !file.fail();
+}
+
+std::string MissingKeysFileName(std::string_view executable_path) {
+  const size_t slash = executable_path.find_last_of('/');
+  std::string name(slash == std::string_view::npos ? executable_path
+                                                   : executable_path.substr(slash + 1));
+  const bool has_short_extension = name.size() > 4 && name[name.size() - 4] == '.';
+  if (has_short_extension) {
+    name.replace(name.size() - 3, 3, "itl");
+  } else {
+    name += ".itl";
+  }
+  return name;
+}
+
+}  // namespace stavik

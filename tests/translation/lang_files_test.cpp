@@ -1,0 +1,93 @@
+// The shipped translation files: every text the program asks for has a record, and nothing else
+// in them (comments included) is read as a record.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/base/cp1252.h"
+#include "translation/ansi_case.h"
+#include "translation/babelfish.h"
+
+namespace stavik {
+namespace {
+
+const std::vector<std::string> kProgramKeys = {"About",
+                                               "Chi-Square",
+                                               "Stavik",
+                                               "Exit",
+                                               "F-Distribution",
+                                               "F-statistic (crit. value)",
+                                               "HomePage",
+                                               "Info",
+                                               "Normal Distribution",
+                                               "OK",
+                                               "chi square statistic",
+                                               "close window",
+                                               "critical F value",
+                                               "critical chi-square value",
+                                               "critical t value",
+                                               "critical z value",
+                                               "deg. of freedom",
+                                               "level of signif.",
+                                               "one sided",
+                                               "t-statistic (crit. value)",
+                                               "two sided",
+                                               "z-statistic (crit. value)",
+                                               "Student's t",
+                                               "MSG_invalid_parameters",
+                                               "HomePageURL",
+                                               "$dlglanguage$"};
+
+class LangFile : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    std::ifstream file(std::string(STAVIK_LANG_DIR) + "/" + GetParam(), std::ios::binary);
+    ASSERT_TRUE(file.is_open()) << GetParam();
+    translator_.LoadTranslations(file);
+  }
+  TBabelfish2000 translator_;
+};
+
+TEST_P(LangFile, HoldsExactlyOneNonEmptyRecordPerProgramKey) {
+  const auto& keys = translator_.Keys();
+  EXPECT_EQ(keys.size(), kProgramKeys.size());
+  for (const std::string& key : kProgramKeys) {
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), AnsiLowerCase(key)), 1) << key;
+  }
+  for (const std::string& text : translator_.Translations()) EXPECT_FALSE(text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LangFile, testing::Values("stavik.itl", "de/stavik.itl"));
+
+TEST(EnglishFile, TranslatesEveryWindowTextToItself) {
+  std::ifstream file(std::string(STAVIK_LANG_DIR) + "/stavik.itl", std::ios::binary);
+  TBabelfish2000 translator;
+  translator.LoadTranslations(file);
+  for (const std::string& key : kProgramKeys) {
+    if (key == "HomePage" || key == "MSG_invalid_parameters" || key == "HomePageURL" ||
+        key == "$dlglanguage$") {
+      continue;
+    }
+    EXPECT_EQ(translator.TranslateText(key), key);
+  }
+  EXPECT_NE(AnsiLowerCase(translator.TranslateText("$dlglanguage$")), "lggerman");
+}
+
+TEST(GermanFile, NamesItsLanguageAndCarriesWindows1252Umlauts) {
+  std::ifstream file(std::string(STAVIK_LANG_DIR) + "/de/stavik.itl", std::ios::binary);
+  TBabelfish2000 translator;
+  translator.LoadTranslations(file);
+  EXPECT_EQ(AnsiLowerCase(translator.TranslateText("$dlglanguage$")), "lggerman");
+  EXPECT_EQ(translator.TranslateText("close window"), Utf8ToCp1252("Fenster schließen"));
+  EXPECT_EQ(translator.TranslateText("MSG_invalid_parameters"),
+            Utf8ToCp1252("Ungültige Parameter"));
+  EXPECT_EQ(translator.TranslateText("About"),
+            "\xDC"
+            "ber Stavik");
+  EXPECT_EQ(translator.TranslateText("Normal Distribution"), "Normalverteilung");
+}
+
+}  // namespace
+}  // namespace stavik
