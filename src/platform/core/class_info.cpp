@@ -1,0 +1,259 @@
+#include "platform/core/class_info.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/errors.h"
+
+namespace stavik {
+
+std::string_view PropertyKindName(PropertyKind kind) {
+  switch (kind) {
+    case PropertyKind::Integer:
+      return "integer";
+    case PropertyKind::Float:
+      return "float";
+    case PropertyKind::Boolean:
+      return "boolean";
+    case PropertyKind::Enumeration:
+      return "enumeration";
+    case PropertyKind::Set:
+      return "set";
+    case PropertyKind::String:
+      return "string";
+    case PropertyKind::Color:
+      return "colour";
+    case PropertyKind::Object:
+      return "object";
+    case PropertyKind::Event:
+      return "event";
+  }
+  return "unknown";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+PropertyInfo::PropertyInfo(std::string name, PropertyKind kind,
+                           std::vector<std::string> value_names, PropertyAccessors accessors)
+    : name_(std::move(name)),
+      kind_(kind),
+      value_names_(std::move(value_names)),
+      accessors_(std::move(accessors)) {
+  if (kind_ == PropertyKind::Set && value_names_.size() > 64) {
+    throw PropertyError("set property '" + name_ + "' has more than 64 members");
+  }
+}
+
+bool PropertyInfo::IsReadOnly() const {
+  switch (kind_) {
+    case PropertyKind::Float:
+      return !accessors_.set_float;
+    case PropertyKind::String:
+      return !accessors_.set_string;
+    case PropertyKind::Object:
+      return true;  // the owned object itself is never replaced, only its properties set
+    case PropertyKind::Event:
+      return !accessors_.set_event;
+    default:
+      return !accessors_.set_ordinal;
+  }
+}
+
+void PropertyInfo::Fail(const std::string& problem) const {
+  throw PropertyError("property '" + name_ + "': " + problem);
+}
+
+void PropertyInfo::Require(PropertyKind kind) const {
+  if (kind_ != kind) {
+    Fail("is of kind " + std::string(PropertyKindName(kind_)) + ", not " +
+         std::string(PropertyKindName(kind)));
+  }
+}
+
+void PropertyInfo::RequireWritable() const {
+  if (IsReadOnly()) Fail("is read-only");
+}
+
+std::int64_t PropertyInfo::GetInteger(const Persistent& object) const {
+  Require(PropertyKind::Integer);
+  return accessors_.get_ordinal(object);
+}
+
+void PropertyInfo::SetInteger(Persistent& object, std::int64_t value) const {
+  Require(PropertyKind::Integer);
+  RequireWritable();
+  if (value < accessors_.min_ordinal || value > accessors_.max_ordinal) {
+    Fail("value " + std::to_string(value) + " is out of range");
+  }
+  accessors_.set_ordinal(object, value);
+}
+
+double PropertyInfo::GetFloat(const Persistent& object) const {
+  Require(PropertyKind::Float);
+  return accessors_.get_float(object);
+}
+
+void PropertyInfo::SetFloat(Persistent& object, double value) const {
+  Require(PropertyKind::Float);
+  RequireWritable();
+  accessors_.set_float(object, value);
+}
+
+bool PropertyInfo::GetBoolean(const Persistent& object) const {
+  Require(PropertyKind::Boolean);
+  return accessors_.get_ordinal(object) != 0;
+}
+
+void PropertyInfo::SetBoolean(Persistent& object, bool value) const {
+  Require(PropertyKind::Boolean);
+  RequireWritable();
+  accessors_.set_ordinal(object, value ? 1 : 0);
+}
+
+int PropertyInfo::GetOrdinal(const Persistent& object) const {
+  Require(PropertyKind::Enumeration);
+  return static_cast<int>(accessors_.get_ordinal(object));
+}
+
+void PropertyInfo::SetOrdinal(Persistent& object, int ordinal) const {
+  Require(PropertyKind::Enumeration);
+  RequireWritable();
+  if (ordinal < 0 || ordinal >= static_cast<int>(value_names_.size())) {
+    Fail("ordinal " + std::to_string(ordinal) + " has no name");
+  }
+  accessors_.set_ordinal(object, ordinal);
+}
+
+std::uint64_t PropertyInfo::GetSet(const Persistent& object) const {
+  Require(PropertyKind::Set);
+  return static_cast<std::uint64_t>(accessors_.get_ordinal(object));
+}
+
+void PropertyInfo::SetSet(Persistent& object, std::uint64_t members) const {
+  Require(PropertyKind::Set);
+  RequireWritable();
+  const std::size_t count = value_names_.size();
+  const std::uint64_t allowed = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+  if (members & ~allowed) Fail("set holds a member without a name");
+  accessors_.set_ordinal(object, static_cast<std::int64_t>(members));
+}
+
+std::string PropertyInfo::GetString(const Persistent& object) const {
+  Require(PropertyKind::String);
+  return accessors_.get_string(object);
+}
+
+void PropertyInfo::SetString(Persistent& object, std::string value) const {
+  Require(PropertyKind::String);
+  RequireWritable();
+  accessors_.set_string(object, std::move(value));
+}
+
+std::uint32_t PropertyInfo::GetColor(const Persistent& object) const {
+  Require(PropertyKind::Color);
+  return static_cast<std::uint32_t>(accessors_.get_ordinal(object));
+}
+
+void PropertyInfo::SetColor(Persistent& object, std::uint32_t value) const {
+  Require(PropertyKind::Color);
+  RequireWritable();
+  accessors_.set_ordinal(object, value);
+}
+
+Persistent* PropertyInfo::GetObject(Persistent& object) const {
+  Require(PropertyKind::Object);
+  return accessors_.get_object(object);
+}
+
+const Persistent* PropertyInfo::GetObject(const Persistent& object) const {
+  return GetObject(const_cast<Persistent&>(object));
+}
+
+void PropertyInfo::BindEvent(Persistent& object, const MethodInfo& method,
+                             Persistent& handler_object) const {
+  Require(PropertyKind::Event);
+  RequireWritable();
+  if (method.Signature() != accessors_.event_signature) {
+    Fail("handler '" + method.Name() + "' does not have the event's signature");
+  }
+  accessors_.set_event(object, method.Bind(handler_object));
+}
+
+void PropertyInfo::ClearEvent(Persistent& object) const {
+  Require(PropertyKind::Event);
+  RequireWritable();
+  accessors_.set_event(object, BoundHandler());
+}
+
+bool PropertyInfo::HasHandler(const Persistent& object) const {
+  Require(PropertyKind::Event);
+  return accessors_.event_assigned(object);
+}
+
+std::type_index PropertyInfo::EventSignature() const {
+  Require(PropertyKind::Event);
+  return accessors_.event_signature;
+}
+
+int PropertyInfo::FindValueName(std::string_view name) const {
+  for (std::size_t i = 0; i < value_names_.size(); ++i) {
+    if (SameName(value_names_[i], name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent)
+    : name_(std::move(name)), parent_(parent) {
+  if (parent_) properties_ = parent_->properties_;
+}
+
+bool ClassInfo::InheritsFrom(const ClassInfo& ancestor) const {
+  for (const ClassInfo* c = this; c; c = c->parent_) {
+    if (c == &ancestor) return true;
+  }
+  return false;
+}
+
+Component* ClassInfo::Create(Component* owner) const {
+  if (!factory_) throw ComponentError("class " + name_ + " cannot be created by name");
+  return factory_(owner);
+}
+
+const PropertyInfo* ClassInfo::FindProperty(std::string_view name) const {
+  for (const PropertyInfo* property : properties_) {
+    if (SameName(property->Name(), name)) return property;
+  }
+  return nullptr;
+}
+
+const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
+  for (const ClassInfo* c = this; c; c = c->parent_) {
+    for (const auto& method : c->methods_) {
+      if (SameName(method->Name(), name)) return method.get();
+    }
+  }
+  return nullptr;
+}
+
+void ClassInfo::AddProperty(PropertyInfo property) {
+  own_properties_.push_back(std::make_unique<PropertyInfo>(std::move(property)));
+  const PropertyInfo* added = own_properties_.back().get();
+  for (const PropertyInfo*& existing : properties_) {
+    if (SameName(existing->Name(), added->Name())) {
+      existing = added;
+      return;
+    }
+  }
+  properties_.push_back(added);
+}
+
+void ClassInfo::AddMethod(MethodInfo method) {
+  methods_.push_back(std::make_unique<MethodInfo>(std::move(method)));
+}
+
+}  // namespace stavik
