@@ -120,6 +120,9 @@ class Canvas {
 
   // The clip rectangle in bitmap coordinates, limited to the bitmap.
   Rect DeviceClip() const;
+  // Draws the text with its top-left corner at `at` (bitmap coordinates), within `clip`;
+  // returns its width.
+  int DrawText(Point at, std::string_view text, const Rect& clip);
 
   Bitmap* target_;
   Pen pen_;
