@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "platform/core/errors.h"
+#include "platform/core/file_io.h"
 #include "translation/ansi_case.h"
 #include "translation/replace_text.h"
 #include "translation/translation_file.h"
@@ -33,18 +35,26 @@ TBabelfish2000::~TBabelfish2000() {
   if (auto_create_itl_file_) WriteMissingKeysFile(MissingKeysFileName(executable_path_));
 }
 
+void TBabelfish2000::LoadTranslationFile(const std::string& path) {
+  std::istringstream stream(ReadWholeFile(path));
+  LoadTranslations(stream);
+}
+
 void TBabelfish2000::LoadTranslations(std::istream& stream) {
-  keys_.clear();
-  translations_.clear();
+  // Read into fresh lists, so that a stream failing half-way leaves the previous records.
+  std::vector<std::string> keys;
+  std::vector<std::string> translations;
   stream.clear(stream.rdstate() & ~std::ios::eofbit);
   stream.seekg(0);
   for (;;) {
     const ReadUntilResult record = ReadUntil(stream, kRecordTerminator);
     if (!record.found) break;
     TranslationRecord parsed = ParseRecord(record.text, app_name_);
-    keys_.push_back(std::move(parsed.key));
-    translations_.push_back(std::move(parsed.translation));
+    keys.push_back(std::move(parsed.key));
+    translations.push_back(std::move(parsed.translation));
   }
+  keys_ = std::move(keys);
+  translations_ = std::move(translations);
 }
 
 std::string TBabelfish2000::TranslateText(std::string_view key,
@@ -67,13 +77,15 @@ void TBabelfish2000::NoteMissingKey(std::string_view key) {
 }
 
 bool TBabelfish2000::WriteMissingKeysFile(const std::string& path) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : missing_entries_) file << line << "\r\n";
-  for (size_t i = 0; i < keys_.size(); ++i) {
-    file << FormatRecord(keys_[i], translations_[i]) << "\r\n";
+  std::vector<std::string> lines = missing_entries_;
+  for (size_t i = 0; i < keys_.size(); ++i)
+    lines.push_back(FormatRecord(keys_[i], translations_[i]));
+  try {
+    WriteTextLines(path, lines, "\r\n");
+  } catch (const FileError&) {
+    return false;
   }
-  file.close();
-  return !file.fail();
+  return true;
 }
 
 std::string MissingKeysFileName(std::string_view executable_path) {

@@ -29,8 +29,10 @@ class TBabelfish2000 {
   TBabelfish2000& operator=(const TBabelfish2000&) = delete;
 
   // Replaces the loaded records with those of the whole stream (read from position 0). Stream
-  // errors propagate as std::ios_base::failure.
+  // errors propagate as std::ios_base::failure and leave the previous records in place.
   void LoadTranslations(std::istream& stream);
+  // Loads a whole file; throws FileError when it is missing or unreadable.
+  void LoadTranslationFile(const std::string& path);
 
   // The translation of `key` (compared lower-cased) or, without a record, the key itself; the
   // placeholders "<%1%>", "<%2%>", ... are then replaced by the parameters.

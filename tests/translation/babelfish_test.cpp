@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/errors.h"
+
 namespace stavik {
 namespace {
 
@@ -70,10 +72,14 @@ TEST(LoadTranslations, LoadingAgainReplacesEverythingAndStartsAtTheBeginning) {
   EXPECT_TRUE(translator.Translations().empty());
 }
 
-TEST(LoadTranslations, UnreadableStreamRaises) {
+TEST(LoadTranslations, UnreadableStreamOrFileRaisesAndKeepsTheLoadedRecords) {
   TBabelfish2000 translator;
+  Load(translator, "[a]=1|$$");
   std::ifstream missing("/nonexistent/stavik.itl");
   EXPECT_THROW(translator.LoadTranslations(missing), std::ios_base::failure);
+  EXPECT_THROW(translator.LoadTranslationFile("/nonexistent/stavik.itl"), FileError);
+  EXPECT_THROW(translator.LoadTranslationFile(fs::temp_directory_path().string()), FileError);
+  EXPECT_EQ(translator.TranslateText("a"), "1");
 }
 
 class TranslateTextTest : public testing::Test {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/base/cp1252.h"
 #include "translation/ansi_case.h"
@@ -43,9 +42,7 @@ const std::vector<std::string> kProgramKeys = {"About",
 class LangFile : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    std::ifstream file(std::string(STAVIK_LANG_DIR) + "/" + GetParam(), std::ios::binary);
-    ASSERT_TRUE(file.is_open()) << GetParam();
-    translator_.LoadTranslations(file);
+    translator_.LoadTranslationFile(std::string(STAVIK_LANG_DIR) + "/" + GetParam());
   }
   TBabelfish2000 translator_;
 };
@@ -62,9 +59,8 @@ TEST_P(LangFile, HoldsExactlyOneNonEmptyRecordPerProgramKey) {
 INSTANTIATE_TEST_SUITE_P(Shipped, LangFile, testing::Values("stavik.itl", "de/stavik.itl"));
 
 TEST(EnglishFile, TranslatesEveryWindowTextToItself) {
-  std::ifstream file(std::string(STAVIK_LANG_DIR) + "/stavik.itl", std::ios::binary);
   TBabelfish2000 translator;
-  translator.LoadTranslations(file);
+  translator.LoadTranslationFile(std::string(STAVIK_LANG_DIR) + "/stavik.itl");
   for (const std::string& key : kProgramKeys) {
     if (key == "HomePage" || key == "MSG_invalid_parameters" || key == "HomePageURL" ||
         key == "$dlglanguage$") {
@@ -76,9 +72,8 @@ TEST(EnglishFile, TranslatesEveryWindowTextToItself) {
 }
 
 TEST(GermanFile, NamesItsLanguageAndCarriesWindows1252Umlauts) {
-  std::ifstream file(std::string(STAVIK_LANG_DIR) + "/de/stavik.itl", std::ios::binary);
   TBabelfish2000 translator;
-  translator.LoadTranslations(file);
+  translator.LoadTranslationFile(std::string(STAVIK_LANG_DIR) + "/de/stavik.itl");
   EXPECT_EQ(AnsiLowerCase(translator.TranslateText("$dlglanguage$")), "lggerman");
   EXPECT_EQ(translator.TranslateText("close window"), Utf8ToCp1252("Fenster schließen"));
   EXPECT_EQ(translator.TranslateText("MSG_invalid_parameters"),
