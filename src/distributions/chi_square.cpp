@@ -41,7 +41,10 @@ double ChiSqQuantile(int df, double p) {
   const double s0 = ChiSqQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
   const auto cdf = [df](double x) { return ChiSqCdf(df, x); };
-  return detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
+  // The bracket may be widened below 0, where the probability is 0; for a tiny p that already
+  // lies within the tolerance, and a chi-square value is never negative.
+  return std::fmax(detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w),
+                   0);
 }
 
 }  // namespace stavik

@@ -46,8 +46,10 @@ double FQuantile(int df1, int df2, double p) {
   if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) return 0;
   const double s0 = FQuantileStart(df1, df2, p);
   const auto cdf = [df1, df2](double x) { return FCdf(df1, df2, x); };
-  return detail::SearchQuantile(cdf, p, std::fmax(s0 - kBracketFactor * s0, 0),
-                                s0 + kBracketFactor * s0);
+  // As for chi-square: widening may take the bracket below 0, but an F value is never negative.
+  const double x = detail::SearchQuantile(cdf, p, std::fmax(s0 - kBracketFactor * s0, 0),
+                                          s0 + kBracketFactor * s0);
+  return std::fmax(x, 0);
 }
 
 }  // namespace stavik

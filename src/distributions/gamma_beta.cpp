@@ -10,8 +10,14 @@ constexpr double kGammaSeries[6] = {76.18009173,  -86.50532033,  24.01409822,
                                     -1.231739516, 0.00120858003, -0.00000536382};
 constexpr double kSqrtTwoPi = 2.5066282746310005;
 constexpr double kTolerance = 1e-8;
-constexpr int kGammaContFracLimit = 100;  // the counter runs from 1 while below this
-constexpr int kBetaContFracLimit = 100;
+
+// Both continued fractions converge within 100 iterations while the shape parameters stay below
+// a few thousand (the degrees of freedom of any printed table), and then these limits are never
+// reached. Larger shapes need more: about 6200 iterations for the gamma fraction and 3700 for the
+// beta fraction at 2^30, half the largest 32-bit degrees of freedom. Stopping at 100 there would
+// leave the fraction unconverged and the probability wrong by up to one half, or outside [0, 1].
+constexpr int kGammaContFracLimit = 20000;  // the counter runs from 1 while below this
+constexpr int kBetaContFracLimit = 20000;
 
 // The series needs about 4 * sqrt(a) terms near x = a, so this cap is never reached for any
 // shape the distributions pass (a <= 2^30); it only keeps a huge a, where a + 1 rounds back to

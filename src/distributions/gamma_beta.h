@@ -13,15 +13,14 @@ double LnGamma(double x);
 double IncGammaSeries(double a, double x);
 
 // The continued fraction of the upper incomplete gamma function, without its prefactor. Meant for
-// x >= a + 1; at most 99 iterations.
+// x >= a + 1.
 double IncGammaContFrac(double a, double x);
 
 // Regularized lower incomplete gamma function P(a, x); 0 when a or x is not positive, 1 for an
 // infinite x.
 double IncGammaP(double a, double x);
 
-// The continued fraction of the incomplete beta function, without its prefactor; at most 100
-// iterations.
+// The continued fraction of the incomplete beta function, without its prefactor.
 double IncBetaContFrac(double a, double b, double x);
 
 // Regularized incomplete beta function I_x(a, b); 0 for x < 0, 1 for x > 1, 0 when a or b is not
