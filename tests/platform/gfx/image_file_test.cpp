@@ -1,0 +1,161 @@
+#include "platform/gfx/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+
+namespace stavik {
+namespace {
+
+class ImageFileTest : public ::testing::Test {
+ protected:
+  ImageFileTest() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("stavik_gfx_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  ~ImageFileTest() override { std::filesystem::remove_all(dir_); }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream file(PathOf(name), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return PathOf(name);
+  }
+
+  std::filesystem::path dir_;
+};
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.push_back(std::uint8_t(v));
+  out.push_back(std::uint8_t(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+// A BMP with an info header, `palette` (BGRX entries) and the given pixel data.
+std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, std::uint32_t compression,
+                                  const std::vector<std::uint32_t>& palette,
+                                  const std::vector<std::uint8_t>& data) {
+  std::vector<std::uint8_t> out;
+  const std::uint32_t offset = 14 + 40 + std::uint32_t(palette.size()) * 4;
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, offset + std::uint32_t(data.size()));
+  Put32(out, 0);
+  Put32(out, offset);
+  Put32(out, 40);
+  Put32(out, std::uint32_t(width));
+  Put32(out, std::uint32_t(height));
+  Put16(out, 1);
+  Put16(out, std::uint32_t(bits));
+  Put32(out, compression);
+  Put32(out, std::uint32_t(data.size()));
+  Put32(out, 2835);
+  Put32(out, 2835);
+  Put32(out, std::uint32_t(palette.size()));
+  Put32(out, 0);
+  for (std::uint32_t entry : palette) Put32(out, entry);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+TEST_F(ImageFileTest, PngRoundTrip) {
+  Bitmap original(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) original.SetPixelAt(x, y, RgbColor(x * 50, y * 100, 7));
+  }
+  ASSERT_TRUE(SaveBitmapPng(PathOf("round.png"), original));
+  Bitmap loaded(1, 1);
+  ASSERT_TRUE(LoadBitmapFile(PathOf("round.png"), loaded));
+  ASSERT_EQ(loaded.Width(), 5);
+  ASSERT_EQ(loaded.Height(), 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(loaded.PixelAt(x, y), original.PixelAt(x, y));
+  }
+}
+
+TEST_F(ImageFileTest, TwentyFourBitBmpBottomUpWithRowPadding) {
+  // 2 x 2: bottom row blue, white; top row red, green. Rows are padded to 8 bytes.
+  const std::vector<std::uint8_t> data = {0xFF, 0, 0,    0xFF, 0xFF, 0xFF, 0, 0,
+                                          0,    0, 0xFF, 0,    0xFF, 0,    0, 0};
+  Bitmap bitmap;
+  ASSERT_TRUE(LoadBitmapFile(Write("rgb.bmp", MakeBmp(2, 2, 24, 0, {}, data)), bitmap));
+  EXPECT_EQ(bitmap.PixelAt(0, 0), 0x0000FFu);
+  EXPECT_EQ(bitmap.PixelAt(1, 0), 0x00FF00u);
+  EXPECT_EQ(bitmap.PixelAt(0, 1), 0xFF0000u);
+  EXPECT_EQ(bitmap.PixelAt(1, 1), 0xFFFFFFu);
+}
+
+TEST_F(ImageFileTest, PalettedBmps) {
+  const std::vector<std::uint32_t> palette = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
+  Bitmap eight;
+  ASSERT_TRUE(LoadBitmapFile(Write("p8.bmp", MakeBmp(3, 1, 8, 0, palette, {1, 2, 3, 0})), eight));
+  EXPECT_EQ(eight.PixelAt(0, 0), 0xFF0000u);  // BGRX 0x0000FF is blue
+  EXPECT_EQ(eight.PixelAt(1, 0), 0x00FF00u);
+  EXPECT_EQ(eight.PixelAt(2, 0), 0x0000FFu);
+  Bitmap one;
+  ASSERT_TRUE(LoadBitmapFile(
+      Write("p1.bmp", MakeBmp(10, 1, 1, 0, {0x000000, 0xFFFFFF}, {0xA0, 0x40, 0, 0})), one));
+  EXPECT_EQ(one.PixelAt(0, 0), kColorWhite);
+  EXPECT_EQ(one.PixelAt(1, 0), kColorBlack);
+  EXPECT_EQ(one.PixelAt(2, 0), kColorWhite);
+  EXPECT_EQ(one.PixelAt(9, 0), kColorWhite);
+  // RLE8: three pixels of index 2, then one literal... as an encoded run and end markers.
+  Bitmap rle;
+  ASSERT_TRUE(LoadBitmapFile(
+      Write("rle.bmp", MakeBmp(4, 1, 8, 1, palette, {3, 2, 1, 3, 0, 0, 0, 1})), rle));
+  EXPECT_EQ(rle.PixelAt(0, 0), 0x00FF00u);
+  EXPECT_EQ(rle.PixelAt(2, 0), 0x00FF00u);
+  EXPECT_EQ(rle.PixelAt(3, 0), 0x0000FFu);
+}
+
+TEST_F(ImageFileTest, BadFilesFailAndLeaveTheBitmapAlone) {
+  const std::vector<std::uint8_t> good = MakeBmp(2, 2, 24, 0, {}, std::vector<std::uint8_t>(16));
+  std::vector<std::uint8_t> truncated(good.begin(), good.end() - 5);
+  std::vector<std::uint8_t> huge = good;
+  huge[18] = 0xFF;  // width 255 + ...
+  huge[21] = 0x7F;  // ... about two billion
+  std::vector<std::uint8_t> bad_depth = good;
+  bad_depth[28] = 7;
+  std::vector<std::uint8_t> png_header = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0};
+  std::vector<std::string> paths = {
+      PathOf("missing.bmp"),
+      dir_.string(),  // a directory
+      Write("empty.bmp", {}),
+      Write("text.bmp", {'h', 'e', 'l', 'l', 'o'}),
+      Write("truncated.bmp", truncated),
+      Write("huge.bmp", huge),
+      Write("depth.bmp", bad_depth),
+      Write("broken.png", png_header),
+      Write("rle_overrun.bmp", MakeBmp(2, 2, 8, 1, {0}, {0, 3, 0xFF})),
+  };
+  for (const std::string& path : paths) {
+    Bitmap bitmap(3, 1);
+    bitmap.SetPixelAt(1, 0, 0x123456);
+    EXPECT_FALSE(LoadBitmapFile(path, bitmap)) << path;
+    EXPECT_EQ(bitmap.Width(), 3) << path;
+    EXPECT_EQ(bitmap.PixelAt(1, 0), 0x123456u) << path;
+  }
+}
+
+TEST_F(ImageFileTest, SavingFailsCleanly) {
+  EXPECT_FALSE(SaveBitmapPng(PathOf("empty.png"), Bitmap()));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("empty.png")));
+  EXPECT_FALSE(SaveBitmapPng(PathOf("no/such/dir/x.png"), Bitmap(2, 2)));
+  EXPECT_FALSE(SaveBitmapPng(dir_.string(), Bitmap(2, 2)));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_));
+}
+
+}  // namespace
+}  // namespace stavik
