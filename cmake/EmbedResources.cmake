@@ -9,8 +9,6 @@
 # links the library: static registration in an archive member nobody references would
 # otherwise be dropped by the linker.
 
-set(STAVIK_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedResourcesScript.cmake)
-
 function(stavik_embed_resources target name)
   cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
   if(NOT ARG_FILES)
@@ -32,13 +30,16 @@ function(stavik_embed_resources target name)
     list(APPEND files "${path}")
   endforeach()
 
+  # The caller's directory does not see this file's variables; the function's own folder holds
+  # the generator script.
+  set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedResourcesScript.cmake")
   set(output "${CMAKE_CURRENT_BINARY_DIR}/stavik_resources_${name}.cpp")
   string(REPLACE ";" "|" file_arg "${files}")
   add_custom_command(
     OUTPUT "${output}"
     COMMAND ${CMAKE_COMMAND} "-DNAME=${name}" "-DOUTPUT=${output}" "-DFILES=${file_arg}"
-            -P "${STAVIK_EMBED_SCRIPT}"
-    DEPENDS ${files} "${STAVIK_EMBED_SCRIPT}"
+            -P "${script}"
+    DEPENDS ${files} "${script}"
     COMMENT "Embedding resources ${name}"
     VERBATIM)
 

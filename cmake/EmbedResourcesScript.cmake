@@ -2,6 +2,9 @@
 # bytes of each of FILES ("|"-separated) under its file name.
 string(REPLACE "|" ";" files "${FILES}")
 
+# CMake regular expressions have no {n}: spell out sixteen bytes for the line breaks.
+string(REPEAT "0x[0-9a-f][0-9a-f]," 16 sixteen_bytes)
+
 set(arrays "")
 set(registrations "")
 set(index 0)
@@ -12,7 +15,7 @@ foreach(path IN LISTS files)
   math(EXPR size "${hex_length} / 2")
   # One "0xNN," per byte, 16 to a line.
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
+  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " bytes "${bytes}")
   string(APPEND arrays "// ${file_name}\nconst unsigned char kData${index}[] = {\n    ${bytes}0};\n")
   string(APPEND registrations
          "    stavik::RegisterResource(\"${file_name}\", std::string_view(reinterpret_cast<const char*>(kData${index}), ${size}));\n")
