@@ -357,6 +357,14 @@ FontCache& TheFontCache() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig 2.14 loses a few bytes while it parses the system's configuration files, once per
+// process. That is the library's own leak, not ours; keep it out of leak reports.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 std::string AliasedFamily(const std::string& name) {
   const std::string lower = Lowercase(name);
   if (lower.empty()) return "Liberation Sans";
