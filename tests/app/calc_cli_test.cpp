@@ -1,0 +1,95 @@
+#include "app/calc_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stavik {
+namespace {
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunCalcCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CalcCommand, PrintsResultsInTheirDocumentedForms) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"FloatToText", "10", "-2", "1234.5"}, " 1.235E+03\n"},
+      {{"NormalCdf", "0"}, "0.5\n"},
+      {{"IsFloatText", "1E5", "true", "dsDot"}, "true\n"},
+      {{"IsFloatText", "1E", "true", "dsBoth"}, "false\n"},
+      {{"ReadFloatText", "1,5", "true", "dsDot", "1"}, "1 2\n"},
+      {{"ReadHexText", "$ff", "1"}, "255 4\n"},
+      {{"FloorInt", "-2.5"}, "-3\n"},
+      {{"DegreeText", "1", "2", "30.999999999999"}, "31\u00B0  0.00'\n"},  // UTF-8 on the way out
+      {{"IsIntegerText", "\u00DC"}, "false\n"},                            // and on the way in
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[0];
+  }
+}
+
+TEST(CalcCommand, ChiSquareQuantileRoundsToTheTableValue) {
+  const CalcRun r = Calc({"ChiSqQuantile", "5", "0.95"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NEAR(std::stod(r.out), 11.0705, 5e-5);
+}
+
+TEST(CalcCommand, BadCommandLinesExitWithTwoAndSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{}, "no function"},
+      {{"Nope"}, "unknown function \"Nope\""},
+      {{"NormalCdf"}, "takes 1 argument(s), 0 given"},
+      {{"NormalCdf", "1", "2"}, "takes 1 argument(s), 2 given"},
+      {{"NormalCdf", "abc"}, "x \"abc\" is not a finite number"},
+      {{"NormalCdf", "1e999"}, "is not a finite number"},
+      {{"NormalCdf", "nan"}, "is not a finite number"},
+      {{"ChiSqCdf", "2.5", "1"}, "df \"2.5\" is not an integer"},
+      {{"ChiSqCdf", "99999999999", "1"}, "outside the 32-bit integer range"},
+      {{"IsFloatText", "1", "yes", "dsDot"}, "is not true or false"},
+      {{"IsFloatText", "1", "true", "dot"}, "is not one of dsSystem"},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: stavik calc"), std::string::npos) << r.err;
+  }
+}
+
+TEST(CalcCommand, LogarithmOfNonPositiveValueExitsWithOne) {
+  const CalcRun r = Calc({"Log10", "0"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("logarithm: invalid argument"), std::string::npos);
+}
+
+TEST(CalcCommand, ListNamesEveryFunctionWithItsArguments) {
+  const CalcRun r = Calc({"--list"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* line : {"ChiSqQuantile df x\n", "ReadFloatText text exponent separator pos\n",
+                           "FCdf df1 df2 x\n", "Log10 x\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace stavik
