@@ -1,0 +1,443 @@
+#include "platform/ui/screen_backend.h"
+
+#include <SDL.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/cp1252.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/launch.h"
+#include "platform/ui/sdl_keymap.h"
+
+namespace stavik {
+namespace {
+
+constexpr int kMaxZoom = 8;
+// While descriptors are watched, SDL's own wait cannot see them; the loop then alternates
+// between the two in slices this long.
+constexpr int kDescriptorSliceMs = 10;
+
+SDL_SystemCursor SdlCursorOf(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::kIBeam:
+      return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::kWait:
+      return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::kCrosshair:
+      return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case CursorShape::kWaitArrow:
+      return SDL_SYSTEM_CURSOR_WAITARROW;
+    case CursorShape::kSizeNWSE:
+      return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::kSizeNESW:
+      return SDL_SYSTEM_CURSOR_SIZENESW;
+    case CursorShape::kSizeWE:
+      return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::kSizeNS:
+      return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::kSizeAll:
+      return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::kNo:
+      return SDL_SYSTEM_CURSOR_NO;
+    case CursorShape::kHand:
+      return SDL_SYSTEM_CURSOR_HAND;
+    case CursorShape::kArrow:
+    case CursorShape::kHidden:
+      break;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+class ScreenBackend : public Backend {
+ public:
+  ScreenBackend() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    float ddpi = 96;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
+    zoom_ = ChooseZoom(ddpi, std::getenv("STAVIK_ZOOM"));
+    SDL_StartTextInput();
+  }
+
+  ~ScreenBackend() override {
+    for (auto& [id, w] : windows_) DestroyNative(w);
+    for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
+    if (audio_device_ != 0) SDL_CloseAudioDevice(audio_device_);
+    SDL_Quit();
+  }
+
+  bool IsHeadless() const override { return false; }
+  Milliseconds Now() override { return SDL_GetTicks64(); }
+  int Zoom() const override { return zoom_; }
+
+  WindowId CreateWindow(const WindowSpec& spec) override {
+    int zoom = FittingZoom(spec.client_size);
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
+    int x = spec.centered ? int(SDL_WINDOWPOS_CENTERED) : spec.position.x;
+    int y = spec.centered ? int(SDL_WINDOWPOS_CENTERED) : spec.position.y;
+    Native w;
+    w.zoom = zoom;
+    w.client = spec.client_size;
+    w.window = SDL_CreateWindow(Cp1252ToUtf8(spec.title).c_str(), x, y,
+                                std::max(1, spec.client_size.width * zoom),
+                                std::max(1, spec.client_size.height * zoom), flags);
+    if (!w.window)
+      throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+      SDL_DestroyWindow(w.window);
+      throw std::runtime_error(std::string("cannot draw into a window: ") + SDL_GetError());
+    }
+    CreateTexture(w);
+    WindowId id = next_id_++;
+    by_sdl_id_[SDL_GetWindowID(w.window)] = id;
+    windows_[id] = w;
+    return id;
+  }
+
+  void DestroyWindow(WindowId window) override {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    by_sdl_id_.erase(SDL_GetWindowID(it->second.window));
+    DestroyNative(it->second);
+    windows_.erase(it);
+  }
+
+  void ShowWindow(WindowId window, bool visible) override {
+    if (Native* w = Find(window)) {
+      if (visible) {
+        SDL_ShowWindow(w->window);
+        SDL_RaiseWindow(w->window);
+      } else {
+        SDL_HideWindow(w->window);
+      }
+    }
+  }
+
+  void SetTitle(WindowId window, std::string_view title) override {
+    if (Native* w = Find(window)) SDL_SetWindowTitle(w->window, Cp1252ToUtf8(title).c_str());
+  }
+
+  void SetClientSize(WindowId window, Size size) override {
+    if (Native* w = Find(window)) {
+      w->client = size;
+      SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
+                        std::max(1, size.height * w->zoom));
+      CreateTexture(*w);
+    }
+  }
+
+  void Present(WindowId window, const Bitmap& back_buffer, Rect area) override {
+    Native* w = Find(window);
+    if (!w || !w->texture) return;
+    area =
+        Intersect(area, Intersect(back_buffer.Bounds(), {0, 0, w->client.width, w->client.height}));
+    if (!area.IsEmpty()) {
+      SDL_Rect r{area.left, area.top, area.Width(), area.Height()};
+      const Color* first = back_buffer.Pixels() + std::size_t(area.top) * back_buffer.Width() +
+                           std::size_t(area.left);
+      SDL_UpdateTexture(w->texture, &r, first, back_buffer.Width() * int(sizeof(Color)));
+    }
+    SDL_RenderClear(w->renderer);
+    SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
+    SDL_RenderPresent(w->renderer);
+  }
+
+  void SetCursorShape(CursorShape shape) override {
+    if (shape == CursorShape::kHidden) {
+      SDL_ShowCursor(SDL_DISABLE);
+      return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Cursor*& cursor = cursors_[shape];
+    if (!cursor) cursor = SDL_CreateSystemCursor(SdlCursorOf(shape));
+    if (cursor) SDL_SetCursor(cursor);
+  }
+
+  bool PumpEvents() override {
+    bool any = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      any = true;
+      Dispatch(e);
+    }
+    return any;
+  }
+
+  std::vector<int> Wait(int timeout_ms, const std::vector<int>& descriptors) override {
+    if (descriptors.empty()) {
+      if (timeout_ms < 0)
+        SDL_WaitEvent(nullptr);
+      else
+        SDL_WaitEventTimeout(nullptr, timeout_ms);
+      return {};
+    }
+    std::vector<pollfd> polled;
+    for (int fd : descriptors) polled.push_back({fd, POLLIN, 0});
+    Uint64 start = SDL_GetTicks64();
+    for (;;) {
+      SDL_PumpEvents();
+      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return {};
+      int slice = kDescriptorSliceMs;
+      if (timeout_ms >= 0) {
+        Uint64 spent = SDL_GetTicks64() - start;
+        if (spent >= Uint64(timeout_ms)) return {};
+        slice = std::min<int>(slice, int(Uint64(timeout_ms) - spent));
+      }
+      if (poll(polled.data(), polled.size(), slice) > 0) {
+        std::vector<int> ready;
+        for (const pollfd& p : polled)
+          if (p.revents != 0) ready.push_back(p.fd);
+        return ready;
+      }
+    }
+  }
+
+  std::string ClipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? Utf8ToCp1252(text) : std::string();
+    SDL_free(text);
+    return result;
+  }
+  void SetClipboardText(std::string_view text) override {
+    SDL_SetClipboardText(Cp1252ToUtf8(text).c_str());
+  }
+  bool HasClipboardText() override { return SDL_HasClipboardText() == SDL_TRUE; }
+
+  void Beep() override {
+    ++beep_count_;
+    PlayBell();
+  }
+
+  void MessageBox(std::string_view text, std::string_view caption, MessageKind kind,
+                  WindowId owner) override {
+    Uint32 flags = kind == MessageKind::kError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    Native* parent = Find(owner);
+    SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str(),
+                             parent ? parent->window : nullptr);
+  }
+
+  bool OpenAddress(std::string_view address) override { return OpenWithDesktop(address); }
+
+  bool Capture(WindowId window, Bitmap& into) {
+    Native* w = Find(window);
+    if (!w) return false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(w->renderer, &width, &height) != 0) return false;
+    Bitmap full(width, height);
+    if (SDL_RenderReadPixels(w->renderer, nullptr, SDL_PIXELFORMAT_XBGR8888, full.Pixels(),
+                             width * int(sizeof(Color))) != 0)
+      return false;
+    into.SetSize(w->client.width, w->client.height);
+    for (int y = 0; y < w->client.height; ++y)
+      for (int x = 0; x < w->client.width; ++x)
+        into.SetPixelAt(x, y, full.PixelAt(x * w->zoom, y * w->zoom) & 0xFFFFFF);
+    return true;
+  }
+
+ private:
+  struct Native {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Size client;
+    int zoom = 1;
+  };
+
+  Native* Find(WindowId window) {
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+  }
+
+  // The zoom, lowered step by step while the window would not fit the display.
+  int FittingZoom(Size client) const {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return zoom_;
+    int zoom = zoom_;
+    while (zoom > 1 && (client.width * zoom > usable.w || client.height * zoom > usable.h)) --zoom;
+    return zoom;
+  }
+
+  static void CreateTexture(Native& w) {
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                  std::max(1, w.client.width), std::max(1, w.client.height));
+  }
+
+  static void DestroyNative(Native& w) {
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    if (w.window) SDL_DestroyWindow(w.window);
+  }
+
+  WindowId IdOf(Uint32 sdl_window) const {
+    auto it = by_sdl_id_.find(sdl_window);
+    return it == by_sdl_id_.end() ? 0 : it->second;
+  }
+
+  Point ToClient(WindowId id, int x, int y) {
+    Native* w = Find(id);
+    int zoom = w ? w->zoom : 1;
+    // Floor division, so that points left of or above the window stay outside it.
+    auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
+    return {down(x), down(y)};
+  }
+
+  static MouseButton ButtonOf(Uint8 sdl_button) {
+    if (sdl_button == SDL_BUTTON_RIGHT) return MouseButton::mbRight;
+    if (sdl_button == SDL_BUTTON_MIDDLE) return MouseButton::mbMiddle;
+    return MouseButton::mbLeft;
+  }
+
+  void Dispatch(const SDL_Event& e) {
+    if (!sink_) return;
+    const Uint16 mod = Uint16(SDL_GetModState());
+    switch (e.type) {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        WindowId id = IdOf(e.key.windowID);
+        int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.mod);
+        if (id == 0 || vk == 0) return;
+        ShiftState shift = ShiftStateFromSdl(e.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
+        if (e.type == SDL_KEYDOWN) {
+          sink_->OnKeyDown(id, vk, shift);
+          if (char c = ControlCharacterOfKey(vk, shift)) sink_->OnCharacter(id, c);
+        } else {
+          sink_->OnKeyUp(id, vk, shift);
+        }
+        return;
+      }
+      case SDL_TEXTINPUT: {
+        WindowId id = IdOf(e.text.windowID);
+        if (id == 0) return;
+        for (char c : Utf8ToCp1252(e.text.text)) sink_->OnCharacter(id, c);
+        return;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        WindowId id = IdOf(e.button.windowID);
+        if (id == 0) return;
+        Point at = ToClient(id, e.button.x, e.button.y);
+        ShiftState shift = ShiftStateFromSdl(mod, SDL_GetMouseState(nullptr, nullptr));
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          sink_->OnMouseDown(id, ButtonOf(e.button.button), shift, at, e.button.clicks % 2 == 0);
+        else
+          sink_->OnMouseUp(id, ButtonOf(e.button.button), shift, at);
+        return;
+      }
+      case SDL_MOUSEMOTION: {
+        WindowId id = IdOf(e.motion.windowID);
+        if (id == 0) return;
+        sink_->OnMouseMove(id, ShiftStateFromSdl(mod, e.motion.state),
+                           ToClient(id, e.motion.x, e.motion.y));
+        return;
+      }
+      case SDL_MOUSEWHEEL: {
+        WindowId id = IdOf(e.wheel.windowID);
+        if (id == 0) return;
+        int x = 0, y = 0;
+        Uint32 buttons = SDL_GetMouseState(&x, &y);
+        int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        sink_->OnMouseWheel(id, notches * 120, ShiftStateFromSdl(mod, buttons), ToClient(id, x, y));
+        return;
+      }
+      case SDL_WINDOWEVENT: {
+        WindowId id = IdOf(e.window.windowID);
+        if (id == 0) return;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            sink_->OnCloseRequested(id);
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            sink_->OnMouseLeftWindow(id);
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            sink_->OnExposed(id);
+            break;
+          default:
+            break;
+        }
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  // A short bell: 120 ms of a fading 880 Hz tone on the default audio device. Without audio
+  // (no device, no server) the beep stays silent.
+  void PlayBell() {
+    if (audio_failed_) return;
+    if (audio_device_ == 0) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        audio_failed_ = true;
+        return;
+      }
+      SDL_AudioSpec want{};
+      want.freq = 22050;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+      if (audio_device_ == 0) {
+        audio_failed_ = true;
+        return;
+      }
+      SDL_PauseAudioDevice(audio_device_, 0);
+    }
+    constexpr int kRate = 22050;
+    constexpr int kSamples = kRate * 120 / 1000;
+    std::vector<Sint16> wave(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+      double fade = 1.0 - double(i) / kSamples;
+      wave[i] = Sint16(6000 * fade * std::sin(2 * M_PI * 880.0 * i / kRate));
+    }
+    SDL_ClearQueuedAudio(audio_device_);
+    SDL_QueueAudio(audio_device_, wave.data(), Uint32(wave.size() * sizeof(Sint16)));
+  }
+
+  int zoom_ = 1;
+  WindowId next_id_ = 1;
+  std::map<WindowId, Native> windows_;
+  std::map<Uint32, WindowId> by_sdl_id_;
+  std::map<CursorShape, SDL_Cursor*> cursors_;
+  SDL_AudioDeviceID audio_device_ = 0;
+  bool audio_failed_ = false;
+};
+
+}  // namespace
+
+int ChooseZoom(double dots_per_inch, const char* environment_value) {
+  if (environment_value && *environment_value) {
+    char* end = nullptr;
+    long value = std::strtol(environment_value, &end, 10);
+    if (*end == '\0' && value >= 1 && value <= kMaxZoom) return int(value);
+  }
+  if (!(dots_per_inch > 0)) return 1;
+  double zoom = std::clamp(dots_per_inch / 96.0, 1.0, double(kMaxZoom));
+  return int(std::lround(zoom));
+}
+
+std::unique_ptr<Backend> CreateScreenBackend() {
+  return std::make_unique<ScreenBackend>();
+}
+
+bool CaptureWindow(Backend& backend, WindowId window, Bitmap& into) {
+  auto* screen = dynamic_cast<ScreenBackend*>(&backend);
+  return screen && screen->Capture(window, into);
+}
+
+}  // namespace stavik
