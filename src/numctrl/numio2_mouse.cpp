@@ -1,0 +1,76 @@
+// Mouse handling of the numeric input field: placing the caret, selecting by dragging, and the
+// spin buttons.
+
+#include <algorithm>
+
+#include "numctrl/numio2.h"
+#include "platform/gfx/canvas.h"
+
+namespace stavik {
+
+int TNumIO2::CaretIndexAt(int x) {
+  const int n = static_cast<int>(text_.size());
+  if (n == 0) return 0;
+  Canvas& canvas = picture_.GetCanvas();
+  canvas.font() = GetFont().Description();
+  const int w = canvas.TextWidth(text_);
+  // The average character width; at least 1 so that a text of zero width cannot divide by 0.
+  const int c = std::max(1, w / n);
+  int p = 0;
+  switch (alignment_) {
+    case taLeftJustify:
+      p = x - left_space_ - 3;
+      break;
+    case taRightJustify:
+      p = x + w - left_space_ - text_box_width_ + 3;
+      break;
+    case taCenter:
+    default:
+      p = x - left_space_ - (text_box_width_ - w) / 2 - 1;
+      break;
+  }
+  p = std::clamp(p, 0, w);
+  return std::min(n, (p + c / 2) / c);
+}
+
+bool TNumIO2::InSpinColumn(int x, int y) const {
+  const int column = left_space_ + text_box_width_ + but_space_;
+  return x > column && x < column + but_width_ && y > 0 && y < Height();
+}
+
+void TNumIO2::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+  if (!read_only_) caret_visible_ = true;
+  const int index = CaretIndexAt(x);
+  caret_pos_ = sel_start_ = index;
+  SetSelEnd(index);
+  // One press is one step; the result may leave the range and is shown in warning colours.
+  // A read-only field keeps its value.
+  if (but_visible_ && !read_only_ && InSpinColumn(x, y)) {
+    SetValue(y > Height() / 2 ? Value() - but_increm_ : Value() + but_increm_);
+    OnChange(this);
+  }
+  WinControl::MouseDown(button, shift, x, y);
+}
+
+void TNumIO2::MouseMove(ShiftState shift, int x, int y) {
+  mouse_zone_ = 0;
+  if (x > left_space_) mouse_zone_ = 1;
+  if (x > left_space_ + text_box_width_) mouse_zone_ = 2;
+  if (shift & ssLeft) {
+    const int index = CaretIndexAt(x);
+    if (index > sel_start_) {
+      SetSelEnd(index);
+    } else {
+      SetSelStart(index);
+    }
+  }
+  WinControl::MouseMove(shift, x, y);
+}
+
+void TNumIO2::Click() {
+  SetFocus();
+  if (!read_only_) RestartCaret();
+  WinControl::Click();
+}
+
+}  // namespace stavik
