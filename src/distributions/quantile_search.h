@@ -28,11 +28,13 @@ double SearchQuantile(const Cdf& cdf, double p, double lo, double hi) {
   // A bound of 0 counts as not set; the tightest bound seen on each side of p while widening.
   double saved_hi = 0;
   double saved_lo = 0;
+  // A bound that did not move keeps its probability; only a moved bound is evaluated again.
+  double cl = cdf(lo);
+  double ch = cdf(hi);
   for (int pass = 0; pass < kMaxWideningPasses; ++pass) {
-    const double cl = cdf(lo);
-    const double ch = cdf(hi);
     const bool widen_lo = cl >= p;
     const bool widen_hi = ch <= p;
+    if (!widen_lo && !widen_hi) break;
     if (widen_lo) {
       saved_hi = lo;
       lo = std::fmax(lo - std::fabs(hi - lo) / 2, -DBL_MAX);
@@ -41,7 +43,8 @@ double SearchQuantile(const Cdf& cdf, double p, double lo, double hi) {
       saved_lo = hi;
       hi = std::fmin(hi + std::fabs(hi - lo) / 2, DBL_MAX);
     }
-    if (!widen_lo && !widen_hi) break;
+    if (widen_lo) cl = cdf(lo);
+    if (widen_hi) ch = cdf(hi);
   }
   if (saved_hi != 0) hi = saved_hi;
   if (saved_lo != 0) lo = saved_lo;

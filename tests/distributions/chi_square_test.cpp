@@ -97,5 +97,22 @@ TEST(ChiSq, HugeDegreesOfFreedomStayNearTheNormalLimit) {
   EXPECT_NEAR(ChiSqDensity(df, df), 1 / (spread * std::sqrt(2 * M_PI)), 1e-3 / spread);
 }
 
+TEST(ChiSqCdf, LargeDegreesOfFreedomAgreeWithBoost) {
+  // Far beyond any table: the continued fraction needs thousands of iterations here, and the
+  // prefactor loses digits to the cancellation of terms near df * ln(df).
+  struct Case {
+    int df;
+    double tolerance;
+  };
+  for (const Case& c : {Case{10'000, 1e-7}, Case{1'000'000, 2e-6}, Case{INT_MAX, 1e-4}}) {
+    const boost::math::chi_squared chi(c.df);
+    for (double z : {-3.0, -1.0, 0.0, 0.5, 2.0, 3.5}) {
+      const double x = c.df + z * std::sqrt(2.0 * c.df);
+      SCOPED_TRACE(::testing::Message() << "df=" << c.df << " x=" << x);
+      EXPECT_NEAR(ChiSqCdf(c.df, x), boost::math::cdf(chi, x), c.tolerance);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stavik

@@ -127,5 +127,20 @@ TEST(F, HugeDegreesOfFreedomConcentrateAtOne) {
   EXPECT_NEAR(FCdf(INT_MAX, INT_MAX, 0.999), 0, 1e-6);
 }
 
+TEST(FCdf, LargeDegreesOfFreedomAgreeWithBoost) {
+  struct Case {
+    int df1, df2;
+  };
+  for (const Case& c : {Case{10'000, 10'000}, Case{1'000'000, 1'000'000}, Case{INT_MAX, INT_MAX},
+                        Case{INT_MAX, 5}, Case{3, INT_MAX}}) {
+    const boost::math::fisher_f dist(c.df1, c.df2);
+    for (double p : {0.001, 0.1, 0.5, 0.9, 0.999}) {
+      const double x = ExactFQuantile(c.df1, c.df2, p);
+      SCOPED_TRACE(::testing::Message() << "df1=" << c.df1 << " df2=" << c.df2 << " x=" << x);
+      EXPECT_NEAR(FCdf(c.df1, c.df2, x), p, 2e-6);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stavik
