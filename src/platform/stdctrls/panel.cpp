@@ -1,0 +1,108 @@
+#include "platform/stdctrls/panel.h"
+
+#include <algorithm>
+
+#include "platform/core/class_builder.h"
+#include "platform/gfx/canvas.h"
+#include "platform/stdctrls/draw3d.h"
+#include "platform/stdctrls/text_layout.h"
+
+namespace stavik {
+namespace {
+
+std::vector<std::string> BevelNames() {
+  return {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+}
+
+Rect DrawBevel(Canvas& canvas, const Rect& r, TPanelBevel bevel, int width, Color face) {
+  switch (bevel) {
+    case bvNone:
+      return r;
+    case bvLowered:
+      return LoweredFrame(canvas, r, width);
+    case bvRaised:
+      return RaisedFrame(canvas, r, width);
+    case bvSpace:
+      return Frame3D(canvas, r, face, face, width);
+  }
+  return r;
+}
+
+}  // namespace
+
+const ClassInfo& TPanel::StaticClassInfo() {
+  static const ClassInfo info =
+      ClassBuilder<TPanel>("TPanel", WinControl::StaticClassInfo())
+          .Creatable()
+          .Enum("Alignment", AlignmentNames(), &TPanel::Alignment, &TPanel::SetAlignment)
+          .Enum("BevelInner", BevelNames(), &TPanel::BevelInner, &TPanel::SetBevelInner)
+          .Enum("BevelOuter", BevelNames(), &TPanel::BevelOuter, &TPanel::SetBevelOuter)
+          .Int("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth)
+          .Int("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth)
+          .String("Caption", &TPanel::Caption, &TPanel::SetCaption)
+          .Build();
+  return info;
+}
+
+TPanel::TPanel(Component* owner) : WinControl(owner) {
+  SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetBevelInner(TPanelBevel bevel) {
+  if (bevel == bevel_inner_) return;
+  bevel_inner_ = bevel;
+  Invalidate();
+}
+
+void TPanel::SetBevelOuter(TPanelBevel bevel) {
+  if (bevel == bevel_outer_) return;
+  bevel_outer_ = bevel;
+  Invalidate();
+}
+
+void TPanel::SetBevelWidth(int width) {
+  width = std::max(width, 1);
+  if (width == bevel_width_) return;
+  bevel_width_ = width;
+  Invalidate();
+}
+
+void TPanel::SetBorderWidth(int width) {
+  width = std::max(width, 0);
+  if (width == border_width_) return;
+  border_width_ = width;
+  Invalidate();
+}
+
+void TPanel::SetAlignment(TAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Invalidate();
+}
+
+Rect TPanel::FaceRect() const {
+  int inset = border_width_;
+  if (bevel_outer_ != bvNone) inset += bevel_width_;
+  if (bevel_inner_ != bvNone) inset += bevel_width_;
+  Rect r = ClientRect();
+  return {r.left + inset, r.top + inset, std::max(r.left + inset, r.right - inset),
+          std::max(r.top + inset, r.bottom - inset)};
+}
+
+void TPanel::Paint(Canvas& canvas) {
+  WinControl::Paint(canvas);
+  const Color face = GetColor();
+  Rect r = DrawBevel(canvas, ClientRect(), bevel_outer_, bevel_width_, face);
+  r = Frame3D(canvas, r, face, face, border_width_);
+  r = DrawBevel(canvas, r, bevel_inner_, bevel_width_, face);
+  if (Caption().empty() || r.IsEmpty()) return;
+  TextBoxStyle style;
+  style.align = alignment_;
+  style.layout = tlCenter;
+  style.enabled = IsEnabledInTree();
+  // The caption keeps a small margin from the bevels, as on the classic desktop.
+  const Rect text_box{r.left + 1, r.top, r.right - 1, r.bottom};
+  DrawCaption(canvas, text_box, Caption(), style);
+}
+
+}  // namespace stavik
