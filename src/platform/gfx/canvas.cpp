@@ -12,6 +12,38 @@ Canvas::Canvas(Bitmap& target) : target_(&target) {}
 
 // ---- Coordinates and clipping ----
 
+namespace {
+
+constexpr int kCoordinateLimit = 1 << 28;
+
+int Limit(int value) {
+  return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+}
+Point Limit(Point p) {
+  return {Limit(p.x), Limit(p.y)};
+}
+
+}  // namespace
+
+void Canvas::SetOrigin(Point origin) {
+  origin_ = Limit(origin);
+}
+
+void Canvas::OffsetOrigin(int dx, int dy) {
+  origin_ = {Limit(origin_.x + Limit(dx)), Limit(origin_.y + Limit(dy))};
+}
+
+Point Canvas::ToDevice(Point p) const {
+  const Point limited = Limit(p);
+  return {limited.x + origin_.x, limited.y + origin_.y};
+}
+
+Rect Canvas::ToDeviceRect(const Rect& r) const {
+  const Point top_left = ToDevice({r.left, r.top});
+  const Point bottom_right = ToDevice({r.right, r.bottom});
+  return Rect{top_left.x, top_left.y, bottom_right.x, bottom_right.y}.Normalized();
+}
+
 Rect Canvas::DeviceClip() const {
   const Rect bounds = target_->Bounds();
   return has_clip_ ? Intersect(bounds, clip_) : bounds;
@@ -24,7 +56,7 @@ Rect Canvas::ClipRect() const {
 }
 
 void Canvas::IntersectClipRect(const Rect& r) {
-  clip_ = Intersect(DeviceClip(), r.Normalized().Offset(origin_.x, origin_.y));
+  clip_ = Intersect(DeviceClip(), ToDeviceRect(r));
   has_clip_ = true;
 }
 
@@ -48,12 +80,11 @@ void Canvas::RestoreState(const CanvasState& state) {
 
 namespace {
 
-Point Shift(Point p, Point origin) {
-  return {p.x + origin.x, p.y + origin.y};
-}
+// Wider pens draw this wide: their cost grows with the square of the width.
+constexpr int kMaxPenWidth = 1000;
 
 LinePen LinePenOf(const Pen& pen) {
-  return {pen.style, std::max(1, pen.width)};
+  return {pen.style, std::clamp(pen.width, 1, kMaxPenWidth)};
 }
 
 }  // namespace
@@ -63,7 +94,7 @@ LinePen LinePenOf(const Pen& pen) {
 void Canvas::LineTo(int x, int y) {
   RasterTarget target{*target_, DeviceClip(), ResolveColor(pen_.color), pen_.mode};
   int phase = 0;
-  DrawLine(target, LinePenOf(pen_), Shift(pen_pos_, origin_), Shift({x, y}, origin_), phase);
+  DrawLine(target, LinePenOf(pen_), ToDevice(pen_pos_), ToDevice({x, y}), phase);
   pen_pos_ = {x, y};
 }
 
@@ -72,15 +103,14 @@ void Canvas::Polyline(std::span<const Point> points) {
   RasterTarget target{*target_, DeviceClip(), ResolveColor(pen_.color), pen_.mode};
   int phase = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    DrawLine(target, LinePenOf(pen_), Shift(points[i], origin_), Shift(points[i + 1], origin_),
-             phase);
+    DrawLine(target, LinePenOf(pen_), ToDevice(points[i]), ToDevice(points[i + 1]), phase);
   }
 }
 
 // ---- Shapes ----
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  const Rect box = Rect{x1, y1, x2, y2}.Normalized().Offset(origin_.x, origin_.y);
+  const Rect box = ToDeviceRect(Rect{x1, y1, x2, y2});
   if (box.IsEmpty()) return;
   const Rect clip = DeviceClip();
   const bool has_outline = pen_.style != PenStyle::kClear;
@@ -121,11 +151,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::FillRect(const Rect& r) {
   if (brush_.style == BrushStyle::kClear) return;
   RasterTarget fill{*target_, DeviceClip(), ResolveColor(brush_.color), PenMode::kCopy};
-  FillRectangle(fill, r.Normalized().Offset(origin_.x, origin_.y));
+  FillRectangle(fill, ToDeviceRect(r));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const Rect box = Rect{x1, y1, x2, y2}.Normalized().Offset(origin_.x, origin_.y);
+  const Rect box = ToDeviceRect(Rect{x1, y1, x2, y2});
   const Rect clip = DeviceClip();
   RasterTarget fill{*target_, clip, ResolveColor(brush_.color), pen_.mode};
   RasterTarget outline{*target_, clip, ResolveColor(pen_.color), pen_.mode};
@@ -133,13 +163,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   // Dashed outlines of ellipses are drawn solid; nothing here uses them.
   const bool has_outline = pen_.style != PenStyle::kClear;
   DrawEllipse(box, has_fill ? &fill : nullptr, has_outline ? &outline : nullptr,
-              std::max(1, pen_.width));
+              LinePenOf(pen_).width);
 }
 
 void Canvas::Polygon(std::span<const Point> points) {
   if (points.empty()) return;
   std::vector<Point> shifted(points.begin(), points.end());
-  for (Point& p : shifted) p = Shift(p, origin_);
+  for (Point& p : shifted) p = ToDevice(p);
   const Rect clip = DeviceClip();
   if (brush_.style == BrushStyle::kSolid) {
     RasterTarget fill{*target_, clip, ResolveColor(brush_.color), pen_.mode};
@@ -156,31 +186,24 @@ void Canvas::Polygon(std::span<const Point> points) {
 
 void Canvas::InvertRect(const Rect& r) {
   RasterTarget invert{*target_, DeviceClip(), 0, PenMode::kNot};
-  FillRectangle(invert, r.Normalized().Offset(origin_.x, origin_.y));
+  FillRectangle(invert, ToDeviceRect(r));
 }
 
 // ---- Pixels ----
 
 void Canvas::SetPixel(int x, int y, Color color) {
   RasterTarget target{*target_, DeviceClip(), ResolveColor(color), PenMode::kCopy};
-  PlotPixel(target, x + origin_.x, y + origin_.y);
+  const Point p = ToDevice({x, y});
+  PlotPixel(target, p.x, p.y);
 }
 
 Color Canvas::GetPixel(int x, int y) const {
-  const Point p = Shift({x, y}, origin_);
+  const Point p = ToDevice({x, y});
   if (!DeviceClip().Contains(p)) return kColorInvalid;
   return target_->Row(p.y)[p.x];
 }
 
 // ---- Bitmaps ----
-
-void Canvas::Draw(int x, int y, const Bitmap& source) {
-  CopyRect({x, y, x + source.Width(), y + source.Height()}, source, source.Bounds());
-}
-
-void Canvas::StretchDraw(const Rect& dest, const Bitmap& source) {
-  CopyRect(dest, source, source.Bounds());
-}
 
 namespace {
 
@@ -220,14 +243,24 @@ void BlitScaled(Bitmap& target, const Rect& clip, const Rect& to, const Bitmap& 
 
 }  // namespace
 
+void Canvas::Draw(int x, int y, const Bitmap& source) {
+  const Point at = ToDevice({x, y});
+  BlitScaled(*target_, DeviceClip(), {at.x, at.y, at.x + source.Width(), at.y + source.Height()},
+             source, source.Bounds(), [](Color in, Color) { return in; });
+}
+
+void Canvas::StretchDraw(const Rect& dest, const Bitmap& source) {
+  CopyRect(dest, source, source.Bounds());
+}
+
 void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& source_rect) {
-  BlitScaled(*target_, DeviceClip(), dest.Normalized().Offset(origin_.x, origin_.y), source,
-             source_rect.Normalized(), [](Color in, Color) { return in; });
+  BlitScaled(*target_, DeviceClip(), ToDeviceRect(dest), source, source_rect.Normalized(),
+             [](Color in, Color) { return in; });
 }
 
 void Canvas::DrawAnd(int x, int y, const Bitmap& source) {
-  const Rect dest =
-      Rect{x, y, x + source.Width(), y + source.Height()}.Offset(origin_.x, origin_.y);
+  const Point at = ToDevice({x, y});
+  const Rect dest{at.x, at.y, at.x + source.Width(), at.y + source.Height()};
   BlitScaled(*target_, DeviceClip(), dest, source, source.Bounds(),
              [](Color in, Color out) { return in & out; });
 }

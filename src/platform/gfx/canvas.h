@@ -104,8 +104,8 @@ class Canvas {
 
   // Origin and clipping.
   Point Origin() const { return origin_; }
-  void SetOrigin(Point origin) { origin_ = origin; }
-  void OffsetOrigin(int dx, int dy) { origin_ = {origin_.x + dx, origin_.y + dy}; }
+  void SetOrigin(Point origin);
+  void OffsetOrigin(int dx, int dy);
   // The clip rectangle in logical coordinates (the whole bitmap when none is set).
   Rect ClipRect() const;
   // Narrows the clip rectangle to its common part with `r` (logical coordinates).
@@ -120,6 +120,10 @@ class Canvas {
 
   // The clip rectangle in bitmap coordinates, limited to the bitmap.
   Rect DeviceClip() const;
+  // Logical to bitmap coordinates. Coordinates are first limited to +-2^28, far beyond any
+  // bitmap, so that no later sum can overflow.
+  Point ToDevice(Point p) const;
+  Rect ToDeviceRect(const Rect& r) const;
   // Draws the text with its top-left corner at `at` (bitmap coordinates), within `clip`;
   // returns its width.
   int DrawText(Point at, std::string_view text, const Rect& clip);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
@@ -57,18 +59,19 @@ int Canvas::DrawText(Point at, std::string_view text, const Rect& clip) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  const int width = DrawText({x + origin_.x, y + origin_.y}, text, DeviceClip());
-  pen_pos_ = {x + width, y};
+  const int width = DrawText(ToDevice({x, y}), text, DeviceClip());
+  const std::int64_t end = std::int64_t(x) + width;
+  pen_pos_ = {int(std::clamp<std::int64_t>(end, INT_MIN, INT_MAX)), y};
 }
 
 void Canvas::TextRect(const Rect& clip, int x, int y, std::string_view text) {
-  const Rect area = Intersect(DeviceClip(), clip.Normalized().Offset(origin_.x, origin_.y));
+  const Rect area = Intersect(DeviceClip(), ToDeviceRect(clip));
   if (area.IsEmpty()) return;
   if (brush_.style == BrushStyle::kSolid) {
     RasterTarget background{*target_, area, ResolveColor(brush_.color), PenMode::kCopy};
     FillRectangle(background, area);
   }
-  DrawText({x + origin_.x, y + origin_.y}, text, area);
+  DrawText(ToDevice({x, y}), text, area);
 }
 
 int Canvas::TextWidth(std::string_view text) {

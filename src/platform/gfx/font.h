@@ -5,6 +5,7 @@
 // for 8 points at 96 pixels per inch); a positive height is the cell height (ascent plus
 // descent, the value TextHeight reports); 0 means the default 8 points. Point sizes go through
 // SetSize, which uses the screen's pixels per inch.
+// Glyphs are drawn at most 500 pixels per em; larger heights draw at that size.
 //
 // Family names are looked up through a fixed alias table first, so the classic desktop names
 // resolve to metric-compatible installed faces: "MS Sans Serif" and "Arial" to Liberation Sans,

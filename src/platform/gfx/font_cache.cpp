@@ -23,7 +23,7 @@ namespace stavik {
 namespace {
 
 // Sizes beyond this are refused as bad input: they would only allocate huge glyph images.
-constexpr int kMaxPixelSize = 2000;
+constexpr int kMaxPixelSize = 500;
 constexpr int kDefaultPoints = 8;
 
 std::string Lowercase(std::string_view text) {

@@ -40,7 +40,7 @@ enum class PenMode : std::uint8_t {
 struct Pen {
   Color color = kColorBlack;
   PenStyle style = PenStyle::kSolid;
-  int width = 1;  // pixels; values below 1 draw as 1. Patterns apply only to width 1.
+  int width = 1;  // pixels, drawn as 1 .. 1000. Patterns apply only to width 1.
   PenMode mode = PenMode::kCopy;
 
   friend bool operator==(const Pen&, const Pen&) = default;

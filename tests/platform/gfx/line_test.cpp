@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "pixel_probe.h"
@@ -208,6 +209,31 @@ TEST(ClipTest, NestedClipsOnlyNarrow) {
   canvas.brush().color = kInk;
   canvas.FillRect({0, 0, 10, 10});
   EXPECT_EQ(CountPixels(bitmap, kPaper), 100);
+}
+
+TEST(ClipTest, ExtremeCoordinatesAndSizesAreHarmless) {
+  Bitmap bitmap(8, 8);
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetOrigin({INT_MAX, INT_MIN});
+  canvas.OffsetOrigin(INT_MAX, INT_MAX);
+  canvas.SetOrigin({0, 0});
+  canvas.pen().width = INT_MAX;
+  canvas.MoveTo(INT_MIN, INT_MIN);
+  canvas.LineTo(INT_MAX, INT_MAX);
+  canvas.Rectangle(INT_MIN, 0, INT_MAX, 4);
+  canvas.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  canvas.pen().width = 1;
+  const Point far[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+  canvas.Polygon(far);
+  canvas.Polyline(far);
+  canvas.InvertRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  canvas.TextOut(INT_MAX, INT_MAX, "x");
+  canvas.TextRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MIN, 0, "x");
+  canvas.Draw(INT_MAX, INT_MAX, bitmap);
+  canvas.StretchDraw({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, bitmap);
+  canvas.IntersectClipRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  EXPECT_EQ(canvas.ClipRect(), (Rect{0, 0, 8, 8}));
+  EXPECT_EQ(canvas.GetPixel(INT_MAX, INT_MIN), kColorInvalid);
 }
 
 }  // namespace
