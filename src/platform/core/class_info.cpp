@@ -241,6 +241,11 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
 }
 
 void ClassInfo::AddProperty(PropertyInfo property) {
+  for (const auto& own : own_properties_) {
+    if (SameName(own->Name(), property.Name())) {
+      throw PropertyError("class " + name_ + " declares property '" + property.Name() + "' twice");
+    }
+  }
   own_properties_.push_back(std::make_unique<PropertyInfo>(std::move(property)));
   const PropertyInfo* added = own_properties_.back().get();
   for (const PropertyInfo*& existing : properties_) {

@@ -38,6 +38,12 @@ TEST(ClassInfo, RedeclaredPropertyTakesTheInheritedPlace) {
   EXPECT_TRUE(info.FindProperty("Left")->IsReadOnly());
 }
 
+TEST(ClassInfo, RefusesAPropertyDeclaredTwiceInOneClass) {
+  ClassBuilder<SampleColumn> builder("TTwice", Persistent::StaticClassInfo());
+  builder.Int("Width", &SampleColumn::width, &SampleColumn::width);
+  EXPECT_THROW(builder.Int("WIDTH", &SampleColumn::width), PropertyError);
+}
+
 TEST(ClassInfo, FindsPropertiesAndHandlersIgnoringCase) {
   const ClassInfo& form = SampleForm::StaticClassInfo();
   ASSERT_NE(form.FindProperty("caption"), nullptr);

@@ -210,5 +210,14 @@ TEST(Resources, EmbeddedFilesAreFoundByName) {
   EXPECT_EQ(FindResource("sample_form"), nullptr);
 }
 
+TEST(Resources, FilesEmbeddedInAStaticLibraryReachTheExecutable) {
+  const std::string* text = FindResource("library_file.txt");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(*text, "embedded through a static library\n");
+  const std::string* empty = FindResource("empty_file.txt");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(*empty, "");
+}
+
 }  // namespace
 }  // namespace stavik::test
