@@ -40,7 +40,11 @@ double ChiSqQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
   const double s0 = ChiSqQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
-  const auto cdf = [df](double x) { return ChiSqCdf(df, x); };
+  const double a = df / 2.0;
+  const double ln_gamma_a = LnGamma(a);
+  const auto cdf = [a, ln_gamma_a](double x) {
+    return detail::IncGammaPWith(a, x / 2, ln_gamma_a);
+  };
   // The bracket may be widened below 0, where the probability is 0; for a tiny p that already
   // lies within the tolerance, and a chi-square value is never negative.
   return std::fmax(detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w),

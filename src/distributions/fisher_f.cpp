@@ -25,13 +25,20 @@ double FQuantileStart(int df1, int df2, double p) {
   return std::fmax(std::exp(2 * w), DBL_MIN);
 }
 
+// FCdf for df1, df2 >= 1, given ln_inverse_beta = LnInverseBeta(df2 / 2, df1 / 2).
+double FCdfWith(int df1, int df2, double x, double ln_inverse_beta) {
+  // The beta argument is 1 or more only while df1 * x + df2 stays positive; a strongly negative
+  // x would turn it negative and the probability into 1.
+  if (!(x > 0)) return 0;
+  const double y = df2 / (static_cast<double>(df1) * x + df2);
+  return 1 - detail::IncBetaWith(df2 / 2.0, df1 / 2.0, y, ln_inverse_beta);
+}
+
 }  // namespace
 
 double FCdf(int df1, int df2, double x) {
-  // The beta argument below is 1 or more only while df1 * x + df2 stays positive; a strongly
-  // negative x would turn it negative and the probability into 1.
-  if (!(x > 0) || df1 < 1 || df2 < 1) return 0;
-  return 1 - IncBeta(df2 / 2.0, df1 / 2.0, df2 / (static_cast<double>(df1) * x + df2));
+  if (df1 < 1 || df2 < 1) return 0;
+  return FCdfWith(df1, df2, x, detail::LnInverseBeta(df2 / 2.0, df1 / 2.0));
 }
 
 double FDensity(int df1, int df2, double x) {
@@ -45,7 +52,10 @@ double FDensity(int df1, int df2, double x) {
 double FQuantile(int df1, int df2, double p) {
   if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) return 0;
   const double s0 = FQuantileStart(df1, df2, p);
-  const auto cdf = [df1, df2](double x) { return FCdf(df1, df2, x); };
+  const double ln_inverse_beta = detail::LnInverseBeta(df2 / 2.0, df1 / 2.0);
+  const auto cdf = [df1, df2, ln_inverse_beta](double x) {
+    return FCdfWith(df1, df2, x, ln_inverse_beta);
+  };
   // As for chi-square: widening may take the bracket below 0, but an F value is never negative.
   const double x = detail::SearchQuantile(cdf, p, std::fmax(s0 - kBracketFactor * s0, 0),
                                           s0 + kBracketFactor * s0);

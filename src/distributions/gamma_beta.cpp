@@ -67,10 +67,14 @@ double IncGammaContFrac(double a, double x) {
 }
 
 double IncGammaP(double a, double x) {
+  return detail::IncGammaPWith(a, x, LnGamma(a));
+}
+
+double detail::IncGammaPWith(double a, double x, double ln_gamma_a) {
   if (!(x > 0) || !(a > 0)) return 0;
   if (std::isinf(x)) return 1;
   const bool use_series = x < a + 1;
-  const double e = std::exp(a * std::log(x) - x - LnGamma(a));
+  const double e = std::exp(a * std::log(x) - x - ln_gamma_a);
   // A prefactor that underflows makes the whole correction vanish; skipping it also keeps a
   // huge x away from the continued fraction, whose recurrences would overflow.
   if (e == 0) return use_series ? 0 : 1;
@@ -101,13 +105,21 @@ double IncBetaContFrac(double a, double b, double x) {
 }
 
 double IncBeta(double a, double b, double x) {
+  return detail::IncBetaWith(a, b, x, detail::LnInverseBeta(a, b));
+}
+
+double detail::LnInverseBeta(double a, double b) {
+  return LnGamma(a + b) - LnGamma(a) - LnGamma(b);
+}
+
+double detail::IncBetaWith(double a, double b, double x, double ln_inverse_beta) {
   if (x < 0) return 0;
   if (x > 1) return 1;
   if (!(a > 0) || !(b > 0)) return 0;
   const bool lower_fraction = x < (a + 1) / (a + b + 2);
   double bt = 0;
   if (x != 0 && x != 1) {
-    bt = std::exp(LnGamma(a + b) - LnGamma(a) - LnGamma(b) + a * std::log(x) + b * std::log(1 - x));
+    bt = std::exp(ln_inverse_beta + a * std::log(x) + b * std::log(1 - x));
   }
   // As in the incomplete gamma function: a vanished prefactor leaves the fraction out of it.
   if (bt == 0) return lower_fraction ? 0 : 1;

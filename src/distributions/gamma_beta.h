@@ -27,4 +27,21 @@ double IncBetaContFrac(double a, double b, double x);
 // positive.
 double IncBeta(double a, double b, double x);
 
+namespace detail {
+
+// The same functions with the logarithms of gamma that depend only on the shape parameters
+// passed in, so that a quantile search, which calls them with fixed shapes, works them out once.
+// The results are identical to those of IncGammaP and IncBeta.
+
+// P(a, x), given ln_gamma_a = LnGamma(a).
+double IncGammaPWith(double a, double x, double ln_gamma_a);
+
+// -ln(B(a, b)), formed from LnGamma as IncBeta forms it.
+double LnInverseBeta(double a, double b);
+
+// I_x(a, b), given ln_inverse_beta = LnInverseBeta(a, b).
+double IncBetaWith(double a, double b, double x, double ln_inverse_beta);
+
+}  // namespace detail
+
 }  // namespace stavik

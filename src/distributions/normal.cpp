@@ -26,9 +26,10 @@ double NormalDensity(double x) {
 }
 
 double NormalCdf(double z) {
+  static const double ln_gamma_half = LnGamma(0.5);  // the quantile search calls this often
   const double h = 0.5 * z * z;  // infinite for |z| beyond 1.3e154; IncGammaP gives 1 there
-  if (z > 0) return 0.5 * (1 + IncGammaP(0.5, h));
-  return 0.5 * (1 - IncGammaP(0.5, h));
+  const double p = detail::IncGammaPWith(0.5, h, ln_gamma_half);
+  return z > 0 ? 0.5 * (1 + p) : 0.5 * (1 - p);
 }
 
 double NormalQuantileApprox(double p) {

@@ -14,13 +14,18 @@ namespace {
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
 
+// TCdf for df >= 1, given ln_inverse_beta = LnInverseBeta(df / 2, 0.5).
+double TCdfWith(int df, double t, double ln_inverse_beta) {
+  const double y = df / (t * t + df);  // 0 once t * t overflows
+  const double half_tail = 0.5 * detail::IncBetaWith(df / 2.0, 0.5, y, ln_inverse_beta);
+  return t > 0 ? 1 - half_tail : half_tail;
+}
+
 }  // namespace
 
 double TCdf(int df, double t) {
   if (df < 1) return 0.5;
-  const double y = df / (t * t + df);  // 0 once t * t overflows
-  const double half_tail = 0.5 * IncBeta(df / 2.0, 0.5, y);
-  return t > 0 ? 1 - half_tail : half_tail;
+  return TCdfWith(df, t, detail::LnInverseBeta(df / 2.0, 0.5));
 }
 
 double TDensity(int df, double t) {
@@ -49,7 +54,8 @@ double TQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
   const double s0 = TQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
-  const auto cdf = [df](double t) { return TCdf(df, t); };
+  const double ln_inverse_beta = detail::LnInverseBeta(df / 2.0, 0.5);
+  const auto cdf = [df, ln_inverse_beta](double t) { return TCdfWith(df, t, ln_inverse_beta); };
   return detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
 }
 
