@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/core/class_info.h"
+#include "platform/core/errors.h"
 #include "platform/core/event.h"
 #include "platform/core/persistent.h"
 
@@ -106,6 +107,9 @@ class ClassBuilder {
   ClassBuilder& Set(std::string name, std::vector<std::string> value_names, Getter getter,
                     Setter setter = nullptr) {
     static_assert(std::is_unsigned_v<ValueOf<Getter>>);
+    if (value_names.size() > sizeof(ValueOf<Getter>) * 8) {
+      throw PropertyError("set property '" + name + "' has more members than its type has bits");
+    }
     return Add(std::move(name), PropertyKind::Set, std::move(value_names),
                OrdinalAccessors<ValueOf<Getter>>(getter, setter));
   }

@@ -76,6 +76,7 @@ void Component::InsertComponent(Component* component) {
   if (component->owner_) component->owner_->RemoveComponent(component);
   components_.push_back(component);
   component->owner_ = this;
+  ComponentInserted(component);
 }
 
 void Component::RemoveComponent(Component* component) {
@@ -83,6 +84,7 @@ void Component::RemoveComponent(Component* component) {
   if (it == components_.end()) return;
   components_.erase(it);
   component->owner_ = nullptr;
+  ComponentRemoved(component);
 }
 
 void Component::DestroyComponents() {

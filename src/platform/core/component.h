@@ -59,6 +59,12 @@ class Component : public Persistent {
   // Abandons loading after a failure: clears the state without calling Loaded().
   void CancelLoading() { loading_ = false; }
 
+  // Told when a component joins or leaves this one's owned list (also when it is deleted), so
+  // that an owner holding pointers to what it owns (a form's focused control) can drop them.
+  // During the owner's own destruction the owner's overrides are no longer called.
+  virtual void ComponentInserted(Component* component) { (void)component; }
+  virtual void ComponentRemoved(Component* component) { (void)component; }
+
   // The visual parent during loading: the component whose `object ... end` block encloses
   // this one. Controls override it to take their place in the parent's children.
   virtual void SetParentComponent(Component* parent) { (void)parent; }

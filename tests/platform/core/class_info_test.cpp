@@ -44,6 +44,15 @@ TEST(ClassInfo, RefusesAPropertyDeclaredTwiceInOneClass) {
   EXPECT_THROW(builder.Int("WIDTH", &SampleColumn::width), PropertyError);
 }
 
+TEST(ClassInfo, RefusesASetWiderThanItsType) {
+  struct Narrow : Persistent {
+    std::uint8_t bits = 0;
+  };
+  ClassBuilder<Narrow> builder("TNarrow", Persistent::StaticClassInfo());
+  const std::vector<std::string> nine = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+  EXPECT_THROW(builder.Set("Bits", nine, &Narrow::bits, &Narrow::bits), PropertyError);
+}
+
 TEST(ClassInfo, FindsPropertiesAndHandlersIgnoringCase) {
   const ClassInfo& form = SampleForm::StaticClassInfo();
   ASSERT_NE(form.FindProperty("caption"), nullptr);

@@ -82,6 +82,24 @@ TEST(Component, NamesAreIdentifiersUniqueAmongSiblings) {
   EXPECT_EQ(clash->Owner(), &other);
 }
 
+TEST(Component, OwnerHearsOfComponentsJoiningAndLeaving) {
+  struct Listener : Component {
+    std::vector<std::string> heard;
+    void ComponentInserted(Component* c) override { heard.push_back("+" + c->Name()); }
+    void ComponentRemoved(Component* c) override { heard.push_back("-" + c->Name()); }
+  } owner;
+  auto* a = new Component;
+  a->SetName("A");
+  owner.InsertComponent(a);
+  auto* b = new Component;
+  b->SetName("B");
+  owner.InsertComponent(b);
+  delete a;
+  owner.RemoveComponent(b);
+  delete b;
+  EXPECT_EQ(owner.heard, (std::vector<std::string>{"+A", "+B", "-A", "-B"}));
+}
+
 TEST(Component, RequireComponentChecksNameAndClass) {
   Component owner;
   auto* panel = new SamplePanel(&owner);
