@@ -213,6 +213,7 @@ class ClassBuilder {
 
   ClassBuilder& Add(std::string name, PropertyKind kind, std::vector<std::string> value_names,
                     PropertyAccessors accessors) {
+    accessors.accepts = [](const Persistent& o) { return dynamic_cast<const T*>(&o) != nullptr; };
     info_.AddProperty(
         PropertyInfo(std::move(name), kind, std::move(value_names), std::move(accessors)));
     return *this;

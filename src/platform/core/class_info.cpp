@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/errors.h"
+#include "platform/core/persistent.h"
 
 namespace stavik {
 
@@ -75,17 +76,25 @@ void PropertyInfo::Require(PropertyKind kind) const {
   }
 }
 
+void PropertyInfo::Require(PropertyKind kind, const Persistent& object) const {
+  Require(kind);
+  // The accessors cast to the declaring class; an object of another class would be misread.
+  if (accessors_.accepts && !accessors_.accepts(object)) {
+    Fail("does not belong to class " + object.ClassName());
+  }
+}
+
 void PropertyInfo::RequireWritable() const {
   if (IsReadOnly()) Fail("is read-only");
 }
 
 std::int64_t PropertyInfo::GetInteger(const Persistent& object) const {
-  Require(PropertyKind::Integer);
+  Require(PropertyKind::Integer, object);
   return accessors_.get_ordinal(object);
 }
 
 void PropertyInfo::SetInteger(Persistent& object, std::int64_t value) const {
-  Require(PropertyKind::Integer);
+  Require(PropertyKind::Integer, object);
   RequireWritable();
   if (value < accessors_.min_ordinal || value > accessors_.max_ordinal) {
     Fail("value " + std::to_string(value) + " is out of range");
@@ -94,34 +103,34 @@ void PropertyInfo::SetInteger(Persistent& object, std::int64_t value) const {
 }
 
 double PropertyInfo::GetFloat(const Persistent& object) const {
-  Require(PropertyKind::Float);
+  Require(PropertyKind::Float, object);
   return accessors_.get_float(object);
 }
 
 void PropertyInfo::SetFloat(Persistent& object, double value) const {
-  Require(PropertyKind::Float);
+  Require(PropertyKind::Float, object);
   RequireWritable();
   accessors_.set_float(object, value);
 }
 
 bool PropertyInfo::GetBoolean(const Persistent& object) const {
-  Require(PropertyKind::Boolean);
+  Require(PropertyKind::Boolean, object);
   return accessors_.get_ordinal(object) != 0;
 }
 
 void PropertyInfo::SetBoolean(Persistent& object, bool value) const {
-  Require(PropertyKind::Boolean);
+  Require(PropertyKind::Boolean, object);
   RequireWritable();
   accessors_.set_ordinal(object, value ? 1 : 0);
 }
 
 int PropertyInfo::GetOrdinal(const Persistent& object) const {
-  Require(PropertyKind::Enumeration);
+  Require(PropertyKind::Enumeration, object);
   return static_cast<int>(accessors_.get_ordinal(object));
 }
 
 void PropertyInfo::SetOrdinal(Persistent& object, int ordinal) const {
-  Require(PropertyKind::Enumeration);
+  Require(PropertyKind::Enumeration, object);
   RequireWritable();
   if (ordinal < 0 || ordinal >= static_cast<int>(value_names_.size())) {
     Fail("ordinal " + std::to_string(ordinal) + " has no name");
@@ -130,12 +139,12 @@ void PropertyInfo::SetOrdinal(Persistent& object, int ordinal) const {
 }
 
 std::uint64_t PropertyInfo::GetSet(const Persistent& object) const {
-  Require(PropertyKind::Set);
+  Require(PropertyKind::Set, object);
   return static_cast<std::uint64_t>(accessors_.get_ordinal(object));
 }
 
 void PropertyInfo::SetSet(Persistent& object, std::uint64_t members) const {
-  Require(PropertyKind::Set);
+  Require(PropertyKind::Set, object);
   RequireWritable();
   const std::size_t count = value_names_.size();
   const std::uint64_t allowed = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
@@ -144,29 +153,29 @@ void PropertyInfo::SetSet(Persistent& object, std::uint64_t members) const {
 }
 
 std::string PropertyInfo::GetString(const Persistent& object) const {
-  Require(PropertyKind::String);
+  Require(PropertyKind::String, object);
   return accessors_.get_string(object);
 }
 
 void PropertyInfo::SetString(Persistent& object, std::string value) const {
-  Require(PropertyKind::String);
+  Require(PropertyKind::String, object);
   RequireWritable();
   accessors_.set_string(object, std::move(value));
 }
 
 std::uint32_t PropertyInfo::GetColor(const Persistent& object) const {
-  Require(PropertyKind::Color);
+  Require(PropertyKind::Color, object);
   return static_cast<std::uint32_t>(accessors_.get_ordinal(object));
 }
 
 void PropertyInfo::SetColor(Persistent& object, std::uint32_t value) const {
-  Require(PropertyKind::Color);
+  Require(PropertyKind::Color, object);
   RequireWritable();
   accessors_.set_ordinal(object, value);
 }
 
 Persistent* PropertyInfo::GetObject(Persistent& object) const {
-  Require(PropertyKind::Object);
+  Require(PropertyKind::Object, object);
   return accessors_.get_object(object);
 }
 
@@ -176,7 +185,7 @@ const Persistent* PropertyInfo::GetObject(const Persistent& object) const {
 
 void PropertyInfo::BindEvent(Persistent& object, const MethodInfo& method,
                              Persistent& handler_object) const {
-  Require(PropertyKind::Event);
+  Require(PropertyKind::Event, object);
   RequireWritable();
   if (method.Signature() != accessors_.event_signature) {
     Fail("handler '" + method.Name() + "' does not have the event's signature");
@@ -185,13 +194,13 @@ void PropertyInfo::BindEvent(Persistent& object, const MethodInfo& method,
 }
 
 void PropertyInfo::ClearEvent(Persistent& object) const {
-  Require(PropertyKind::Event);
+  Require(PropertyKind::Event, object);
   RequireWritable();
   accessors_.set_event(object, BoundHandler());
 }
 
 bool PropertyInfo::HasHandler(const Persistent& object) const {
-  Require(PropertyKind::Event);
+  Require(PropertyKind::Event, object);
   return accessors_.event_assigned(object);
 }
 

@@ -59,6 +59,8 @@ struct PropertyAccessors {
   std::function<void(Persistent&, const BoundHandler&)> set_event;  // empty any clears
   std::function<bool(const Persistent&)> event_assigned;
   std::type_index event_signature = typeid(void);
+  // Whether an object is of the declaring class (the accessors cast to it).
+  std::function<bool(const Persistent&)> accepts;
 };
 
 // One published property. The typed accessors throw PropertyError when the property is of
@@ -104,6 +106,7 @@ class PropertyInfo {
 
  private:
   void Require(PropertyKind kind) const;
+  void Require(PropertyKind kind, const Persistent& object) const;
   void RequireWritable() const;
   [[noreturn]] void Fail(const std::string& problem) const;
 

@@ -120,6 +120,8 @@ TEST(PropertyInfo, RefusesWhatDoesNotFit) {
       {"negative ordinal", [&] { info.FindProperty("Align")->SetOrdinal(control, -1); }},
       {"set member without a name", [&] { info.FindProperty("Anchors")->SetSet(control, 16); }},
       {"object of an event", [&] { info.FindProperty("OnChange")->GetObject(control); }},
+      {"object of another class",
+       [&] { info.FindProperty("Left")->SetInteger(control.Font(), 1); }},
   };
   for (const Case& c : cases) {
     EXPECT_THROW(c.action(), PropertyError) << c.what;

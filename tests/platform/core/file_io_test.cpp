@@ -43,6 +43,9 @@ TEST_F(FileIo, FailuresAreReportedWithThePath) {
       EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
   }
+  WriteTextLines(Path("big"), {"0123456789"});
+  EXPECT_EQ(ReadWholeFile(Path("big"), 11).size(), 11u);
+  EXPECT_THROW(ReadWholeFile(Path("big"), 10), FileError);
   EXPECT_THROW(WriteTextLines(Path("no/such/dir/file"), {"x"}), FileError);
   EXPECT_THROW(WriteTextLines(dir_.string(), {"x"}), FileError);
 }
