@@ -116,16 +116,15 @@ class ClassBuilder {
 
   template <class Getter, class Setter = std::nullptr_t>
   ClassBuilder& String(std::string name, Getter getter, Setter setter = nullptr) {
-    static_assert(std::is_convertible_v<ValueOf<Getter>, std::string>);
-    PropertyAccessors a;
-    a.get_string = [getter](const Persistent& o) {
-      return std::string(std::invoke(getter, static_cast<const T&>(o)));
-    };
-    if constexpr (!std::is_null_pointer_v<Setter>) {
-      a.set_string = [setter](Persistent& o, std::string v) {
-        Assign(setter, static_cast<T&>(o), std::move(v));
-      };
-    }
+    return Add(std::move(name), PropertyKind::String, {}, StringAccessors(getter, setter));
+  }
+
+  // A reference to another component by its name, held as a string property (the owner
+  // resolves it, typically in Loaded()). Descriptions write the name bare or quoted.
+  template <class Getter, class Setter = std::nullptr_t>
+  ClassBuilder& Reference(std::string name, Getter getter, Setter setter = nullptr) {
+    PropertyAccessors a = StringAccessors(getter, setter);
+    a.names_component = true;
     return Add(std::move(name), PropertyKind::String, {}, std::move(a));
   }
 
@@ -195,6 +194,21 @@ class ClassBuilder {
     } else {
       std::invoke(setter, object, std::forward<Value>(value));
     }
+  }
+
+  template <class Getter, class Setter>
+  static PropertyAccessors StringAccessors(Getter getter, Setter setter) {
+    static_assert(std::is_convertible_v<ValueOf<Getter>, std::string>);
+    PropertyAccessors a;
+    a.get_string = [getter](const Persistent& o) {
+      return std::string(std::invoke(getter, static_cast<const T&>(o)));
+    };
+    if constexpr (!std::is_null_pointer_v<Setter>) {
+      a.set_string = [setter](Persistent& o, std::string v) {
+        Assign(setter, static_cast<T&>(o), std::move(v));
+      };
+    }
+    return a;
   }
 
   template <class Value, class Getter, class Setter>

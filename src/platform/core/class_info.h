@@ -59,6 +59,9 @@ struct PropertyAccessors {
   std::function<void(Persistent&, const BoundHandler&)> set_event;  // empty any clears
   std::function<bool(const Persistent&)> event_assigned;
   std::type_index event_signature = typeid(void);
+  // A string property that names another component of the window (a page control's
+  // ActivePage): descriptions may write the name bare, ActivePage = TabSheet1.
+  bool names_component = false;
   // Whether an object is of the declaring class (the accessors cast to it).
   std::function<bool(const Persistent&)> accepts;
 };
@@ -76,6 +79,8 @@ class PropertyInfo {
   // The names of an enumeration's values or of a set's members, in ordinal order.
   const std::vector<std::string>& ValueNames() const { return value_names_; }
   bool IsReadOnly() const;
+  // A String property whose value is the name of a component (see ClassBuilder::Reference).
+  bool IsComponentReference() const { return accessors_.names_component; }
 
   std::int64_t GetInteger(const Persistent& object) const;
   void SetInteger(Persistent& object, std::int64_t value) const;

@@ -134,6 +134,10 @@ void ApplyValue(const PropertyInfo& property, Persistent& object, const Value& v
       return;
     }
     case PropertyKind::String:
+      if (value.type == Value::Type::Identifier && property.IsComponentReference()) {
+        property.SetString(object, value.text);
+        return;
+      }
       if (value.type != Value::Type::String) Mismatch(property, value, "a string");
       property.SetString(object, value.text);
       return;

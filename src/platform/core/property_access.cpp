@@ -99,8 +99,12 @@ std::string GetPropertyText(const PropertyInfo& property, const Persistent& obje
       }
       return text + "]";
     }
-    case PropertyKind::String:
-      return QuoteString(property.GetString(object));
+    case PropertyKind::String: {
+      std::string text = property.GetString(object);
+      // A component name is an identifier, written bare as descriptions write it.
+      if (property.IsComponentReference() && !text.empty()) return text;
+      return QuoteString(text);
+    }
     case PropertyKind::Color: {
       const std::uint32_t color = property.GetColor(object);
       if (auto name = ColorName(color)) return std::string(*name);

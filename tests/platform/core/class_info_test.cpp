@@ -18,9 +18,9 @@ std::vector<std::string> PropertyNames(const ClassInfo& info) {
 
 TEST(ClassInfo, ListsInheritedPropertiesFirstInDeclarationOrder) {
   const std::vector<std::string> expected = {
-      "Name",    "Tag",          "Left",  "Ratio",    "Visible",   "Align",
-      "Anchors", "Caption",      "Color", "Font",     "Lines",     "Columns",
-      "Small",   "ReadOnlyLeft", "Probe", "OnChange", "OnKeyDown", "Bevel"};
+      "Name",    "Tag",   "Left",     "Ratio",     "Visible", "Align", "Anchors",
+      "Caption", "Color", "Font",     "Lines",     "Columns", "Small", "ReadOnlyLeft",
+      "Buddy",   "Probe", "OnChange", "OnKeyDown", "Bevel"};
   EXPECT_EQ(PropertyNames(SamplePanel::StaticClassInfo()), expected);
 }
 

@@ -38,6 +38,9 @@ const TextCase kTextCases[] = {
      "'Gr\xC3\xBC\xC3\x9F"
      "e \xE2\x82\xAC'"},
     {"Caption", "'long ' + 'text'", "'long text'"},
+    {"Buddy", "Edit1", "Edit1"},
+    {"Buddy", "'Edit2'", "Edit2"},
+    {"Buddy", "''", "''"},
     {"Color", "clRed", "clRed"},
     {"Color", "clBtnFace", "clBtnFace"},
     {"Color", "$00123456", "$00123456"},
@@ -72,6 +75,7 @@ const ErrorCase kErrorCases[] = {
     {"Font.NoSuch", "1", "no property 'NoSuch'"},
     {"Left.Value", "1", "not an object property"},
     {"Left", "'12'", "expects an integer"},
+    {"Caption", "BF_Exit", "expects a string, not a name"},
     {"Left", "1.5", "expects an integer"},
     {"Left", "99999999999999999999", "out of range"},
     {"Small", "300", "out of range"},

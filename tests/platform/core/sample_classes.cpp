@@ -46,6 +46,7 @@ const ClassInfo& SampleControl::StaticClassInfo() {
           .Object("Columns", &SampleControl::Columns)
           .Int("Small", &SampleControl::small, &SampleControl::small)
           .Int("ReadOnlyLeft", &SampleControl::Left)
+          .Reference("Buddy", &SampleControl::buddy, &SampleControl::buddy)
           .String(
               "Probe",
               [](const SampleControl& c) {

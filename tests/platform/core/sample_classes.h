@@ -63,6 +63,7 @@ class SampleControl : public Component {
   Collection& Columns() { return columns_; }
 
   std::uint8_t small = 0;  // an integer property of a narrow type, for range errors
+  std::string buddy;       // the name of another component
   NotifyEvent OnChange;
   KeyEvent OnKeyDown;
 
