@@ -139,7 +139,13 @@ void Control::SetVisible(bool visible) {
   visible_ = visible;
   if (visible_) Invalidate();
   if (align_ != alNone && parent_) parent_->Realign();
+  if (!visible_) LoseFocus();
   VisibleChanged();
+}
+
+void Control::LoseFocus() {
+  Form* form = ParentForm();
+  if (form && form != this) form->ControlRemoved(*this);
 }
 
 bool Control::IsShowingInForm() const {
@@ -151,6 +157,7 @@ bool Control::IsShowingInForm() const {
 void Control::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (!enabled_) LoseFocus();
   EnabledChanged();
   Invalidate();
 }

@@ -204,6 +204,8 @@ class Control : public Component {
   friend class WinControl;
 
   void OnOwnFontChanged();
+  // A hidden or disabled control gives up the focus it (or a child) had.
+  void LoseFocus();
   void FollowParentFont();
   // The rectangle of the control in form coordinates, cut to what its parents show.
   Rect VisibleAreaInForm() const;

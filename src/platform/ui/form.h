@@ -84,7 +84,7 @@ class Form : public WinControl {
   // Moves the focus to `control` (a focusable control on this form, or nullptr), firing
   // DoExit on the old and DoEnter on the new one.
   void SetActiveControl(WinControl* control);
-  // A control leaves the form (or dies): the focus must not stay inside it.
+  // A control leaves the form, dies, hides or is disabled: the focus must not stay inside it.
   void ControlRemoved(Control& control);
 
   ModalResult GetModalResult() const { return modal_result_; }

@@ -1,0 +1,176 @@
+// The screen back end on a real X display (run under xvfb-run by CTest): a form opens in a
+// desktop window, a synthetic key press and a click reach the focused control (through
+// xdotool, or SDL's event queue when xdotool is missing), and a screenshot of the window
+// shows the form's pixels. With STAVIK_ZOOM=2 the click position is mapped back to form
+// coordinates. Exit codes: 0 passed, 1 failed, 77 skipped (no display).
+//
+// Usage: ui_screen_test [screenshot.png]
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/image_file.h"
+#include "platform/ui/application.h"
+#include "platform/ui/graphic_control.h"
+#include "platform/ui/launch.h"
+#include "platform/ui/screen_backend.h"
+
+namespace stavik {
+namespace {
+
+constexpr int kSkipped = 77;
+constexpr const char* kTitle = "Stavik screen test";
+
+class KeyCatcher : public WinControl {
+ public:
+  using WinControl::WinControl;
+  int last_key = 0;
+  char last_char = 0;
+  Point last_press{-1, -1};
+
+  void KeyDown(int& key, ShiftState shift) override {
+    last_key = key;
+    WinControl::KeyDown(key, shift);
+  }
+  void KeyPress(char& key) override { last_char = key; }
+  void MouseDown(MouseButton button, ShiftState shift, int x, int y) override {
+    last_press = {x, y};
+    WinControl::MouseDown(button, shift, x, y);
+  }
+};
+
+class Swatch : public GraphicControl {
+ public:
+  using GraphicControl::GraphicControl;
+
+ protected:
+  void Paint(Canvas& canvas) override {
+    canvas.brush() = Brush{kColorRed, BrushStyle::kSolid};
+    canvas.FillRect(ClientRect());
+  }
+};
+
+bool Check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  return ok;
+}
+
+// Turns the loop until `done` or `ms` pass.
+template <class Done>
+bool RunUntil(Application& app, int ms, Done done) {
+  const Uint64 end = SDL_GetTicks64() + Uint64(ms);
+  while (!done() && SDL_GetTicks64() < end) {
+    app.ProcessMessages();
+    SDL_Delay(5);
+  }
+  return done();
+}
+
+void PushSyntheticInput(const Form& form, int zoom) {
+  SDL_Window* window = SDL_GetMouseFocus();
+  (void)window;
+  Uint32 id = 0;
+  if (SDL_Window* w = SDL_GetKeyboardFocus()) id = SDL_GetWindowID(w);
+  for (Uint32 candidate = 1; id == 0 && candidate < 16; ++candidate)
+    if (SDL_GetWindowFromID(candidate)) id = candidate;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = id;
+  e.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&e);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = id;
+  std::snprintf(text.text.text, sizeof text.text.text, "a");
+  SDL_PushEvent(&text);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.windowID = id;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.clicks = 1;
+  press.button.x = 60 * zoom / 2;
+  press.button.y = 40 * zoom / 2;
+  SDL_PushEvent(&press);
+  (void)form;
+}
+
+int RunScreenTest(const std::string& screenshot) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::puts("skipped: no display");
+    return kSkipped;
+  }
+  std::unique_ptr<Application> app_holder;
+  try {
+    app_holder = std::make_unique<Application>(BackendChoice::kScreen);
+  } catch (const std::runtime_error& e) {
+    std::printf("skipped: %s\n", e.what());
+    return kSkipped;
+  }
+  Application& app = *app_holder;
+  const int zoom = app.GetBackend().Zoom();
+  std::printf("zoom %d\n", zoom);
+
+  auto* form = new Form(&app);
+  form->SetCaption(kTitle);
+  form->SetBorderStyle(bsDialog);
+  form->SetPosition(poScreenCenter);
+  form->SetBounds(0, 0, 160, 100);
+  auto* catcher = new KeyCatcher(form);
+  catcher->SetParent(form);
+  catcher->SetBounds(0, 0, 160, 80);
+  catcher->SetColor(kColorBlue);
+  catcher->SetTabStop(true);
+  auto* swatch = new Swatch(form);
+  swatch->SetParent(form);
+  swatch->SetBounds(120, 80, 40, 20);
+  app.SetMainForm(form);
+  form->Show();
+  RunUntil(app, 500, [] { return false; });  // let the window appear
+
+  bool ok = Check(app.FocusedControl() == catcher, "the first tab stop has the focus");
+
+  // Real X input through xdotool when it is there: focus the window, type "a", click at
+  // window pixel (60, 40).
+  const bool xdotool = LaunchDetached(
+      "xdotool", {"search", "--sync", "--name", std::string("^") + kTitle + "$", "windowfocus",
+                  "--sync", "key", "a", "mousemove", "--window", "%1", "60", "40", "click", "1"});
+  if (!xdotool) {
+    std::puts("xdotool missing: pushing SDL events instead");
+    PushSyntheticInput(*form, 2);
+  }
+  RunUntil(app, 5000, [&] { return catcher->last_key != 0 && catcher->last_press.x >= 0; });
+  ok &= Check(catcher->last_key == 'A', "key down 'A' (65) reached the focused control, got " +
+                                            std::to_string(catcher->last_key));
+  ok &= Check(catcher->last_char == 'a', "the typed character 'a' followed");
+  const Point expected{60 / zoom, 40 / zoom};
+  ok &= Check(catcher->last_press == expected,
+              "the click landed at (" + std::to_string(expected.x) + ", " +
+                  std::to_string(expected.y) + ") in form coordinates, got (" +
+                  std::to_string(catcher->last_press.x) + ", " +
+                  std::to_string(catcher->last_press.y) + ")");
+
+  Bitmap shot;
+  app.ProcessMessages();
+  ok &= Check(CaptureWindow(app.GetBackend(), form->Window(), shot), "screenshot taken");
+  ok &= Check(shot.Width() == 160 && shot.Height() == 100, "screenshot has the form's size");
+  ok &= Check(shot.PixelAt(10, 10) == kColorBlue, "the focused control shows in blue");
+  ok &= Check(shot.PixelAt(130, 90) == kColorRed, "the graphic control shows in red");
+  ok &= Check(shot.PixelAt(10, 90) == ResolveColor(kColorBtnFace), "the form shows its face");
+  if (!screenshot.empty()) ok &= Check(SaveBitmapPng(screenshot, shot), "saved " + screenshot);
+
+  for (int i = 0; i < 100 && ReapLaunchedPrograms() == 0 && xdotool; ++i) SDL_Delay(10);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace stavik
+
+int main(int argc, char** argv) {
+  return stavik::RunScreenTest(argc > 1 ? argv[1] : "");
+}
