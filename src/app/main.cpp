@@ -1,35 +1,69 @@
 // Program entry: the calculator's window, or one of the command-line modes.
 
-#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/calc_cli.h"
+#include "app/frm_stavik.h"
+#include "app/script_runner.h"
+#include "platform/ui/application.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n";
+  out << "usage: stavik                    open the calculator's window\n"
+         "       stavik script [FILE]      run the window headless on commands from FILE or "
+         "standard input\n"
+         "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n";
+}
+
+int RunWindow() {
+  stavik::RegisterStavikClasses();
+  std::unique_ptr<stavik::Application> app;
+  try {
+    app = std::make_unique<stavik::Application>(stavik::BackendChoice::kScreen);
+  } catch (const std::exception& e) {
+    std::cerr << "stavik: cannot open a window: " << e.what() << "\n"
+              << "stavik: without a display, `stavik script` runs the calculator headless\n";
+    return 1;
+  }
+  app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  app->Run();
+  return 0;
+}
+
+int RunScriptMode(std::span<const std::string> args) {
+  if (args.size() > 1) {
+    std::cerr << "stavik script: takes at most one FILE\n";
+    PrintUsage(std::cerr);
+    return 2;
+  }
+  if (args.empty() || args[0] == "-") return stavik::RunScript(std::cin, std::cout, std::cerr);
+  std::ifstream file(args[0]);
+  if (!file) {
+    std::cerr << "stavik script: cannot read \"" << args[0] << "\"\n";
+    return 2;
+  }
+  return stavik::RunScript(file, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "calc") {
-    return stavik::RunCalcCommand(std::span(args).subspan(1), std::cout, std::cerr);
-  }
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+  const std::span<const std::string> rest = args.empty() ? args : std::span(args).subspan(1);
+  if (args.empty()) return RunWindow();
+  if (args[0] == "calc") return stavik::RunCalcCommand(rest, std::cout, std::cerr);
+  if (args[0] == "script") return RunScriptMode(rest);
+  if (args[0] == "--help" || args[0] == "-h") {
     PrintUsage(std::cout);
     return 0;
   }
-  if (!args.empty()) {
-    std::cerr << "stavik: unknown command \"" << args[0] << "\"\n";
-    PrintUsage(std::cerr);
-    return 2;
-  }
-  // The window arrives with the toolkit; until then the front end says what it can do.
+  std::cerr << "stavik: unknown command \"" << args[0] << "\"\n";
   PrintUsage(std::cerr);
   return 2;
 }

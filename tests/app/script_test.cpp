@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/script_runner.h"
+#include "platform/base/program_path.h"
+
+namespace stavik {
+namespace {
+
+struct ScriptRun {
+  int status;
+  std::string out, err;
+};
+
+// Runs the window headless as the installed program would: its translation file sits beside
+// the program in the build folder.
+ScriptRun Script(const std::string& commands, const std::string& program = STAVIK_PROGRAM) {
+  SetProgramPath(program);
+  std::istringstream in(commands);
+  std::ostringstream out, err;
+  const int status = RunScript(in, out, err);
+  SetProgramPath({});
+  return {status, out.str(), err.str()};
+}
+
+TEST(ScriptedWindow, StartsTranslatedWithTheNormalTabComputed) {
+  const ScriptRun r = Script(
+      "print NLProbZ.DisplayText NLCritZ.DisplayText NLCritZLow.Visible\n"
+      "print FrmStavik.Caption TabSheet2.Caption RBCritOnes.Checked niProbZCrit.Value\n"
+      "print NLProbX.Empty NLCritXLow.Visible\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLProbZ.DisplayText=0.15866\nNLCritZ.DisplayText=1.64485\nNLCritZLow.Visible=false\n"
+            "FrmStavik.Caption=Stavik\nTabSheet2.Caption=Chi-Square\nRBCritOnes.Checked=true\n"
+            "niProbZCrit.Value=1\n"
+            // The chi-square tab is computed on its first visit only.
+            "NLProbX.Empty=false\nNLCritXLow.Visible=true\n");
+}
+
+TEST(ScriptedWindow, TwoSidedChiSquareExample) {
+  const ScriptRun r = Script(
+      "tab 1\nset niCritXAlpha 0.01\nclick RBCritXTwos\n"
+      "print NLCritX.DisplayText NLCritXLow.Visible NLCritXLow.DisplayText "
+      "PCDistri.ActivePageIndex\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLCritX.DisplayText=16.7496\nNLCritXLow.Visible=true\nNLCritXLow.DisplayText=0.4117\n"
+            "PCDistri.ActivePageIndex=1\n");
+}
+
+TEST(ScriptedWindow, TabVisitRecomputesBothSidesAndHidesOneSidedLowerValues) {
+  const ScriptRun r = Script(
+      "tab 3\nprint NLProbF.DisplayText NLCritF.DisplayText NLCritFLow.Visible\n"
+      "tab 2\nprint NLProbT.DisplayText NLCritT.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLProbF.DisplayText=0.23251\nNLCritF.DisplayText=5.0503\nNLCritFLow.Visible=false\n"
+            "NLProbT.DisplayText=0.05097\nNLCritT.DisplayText=2.0150\n");
+}
+
+TEST(ScriptedWindow, InvalidAlphaEmptiesTheOutputAndGreysTheNormalChoice) {
+  const ScriptRun r = Script(
+      "set niCritZProb 0\nprint NLCritZ.DisplayText RBCritOnes.Enabled LblCritZ.Enabled\n"
+      "set niCritZProb 0.10\nprint NLCritZ.DisplayText RBCritTwoS.Enabled\n"
+      "set niProbZCrit \nprint NLProbZ.DisplayText NLProbZ.Empty\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLCritZ.DisplayText=\nRBCritOnes.Enabled=false\nLblCritZ.Enabled=false\n"
+            "NLCritZ.DisplayText=1.28155\nRBCritTwoS.Enabled=true\n"
+            "NLProbZ.DisplayText=\nNLProbZ.Empty=true\n");
+}
+
+TEST(ScriptedWindow, TypedKeysAndSpinButtonsRecompute) {
+  const ScriptRun r = Script(
+      "type niProbZCrit {End}{Backspace}{Backspace}{Backspace}{Backspace}2\n"
+      "print niProbZCrit.Text NLProbZ.DisplayText\n"
+      "tab 1\nclick niProbXdf up\nprint niProbXdf.Text NLProbX.DisplayText\n"
+      "click niProbXdf down\nclick niProbXdf down\nprint niProbXdf.Text\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "niProbZCrit.Text=2\nNLProbZ.DisplayText=0.02275\n"
+            "niProbXdf.Text=6\nNLProbX.DisplayText=0.91970\nniProbXdf.Text=4\n");
+}
+
+TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"# comment\n\nfly away\n", "line 3: unknown command \"fly\""},
+      {"print Nothing.Text\n", "line 1: unknown control \"Nothing\""},
+      {"print NLProbZ.Colour\n", "line 1: NLProbZ:"},
+      {"print NLProbZ\n", "line 1: \"NLProbZ\" is not NAME.PROPERTY"},
+      {"tab 4\n", "line 1: tab index \"4\" is not one of 0 to 3"},
+      {"tab x\n", "tab index \"x\""},
+      {"set NLProbZ 3\n", "\"NLProbZ\" is a TNumLab"},
+      {"click niProbZCrit up\n", "has no spin buttons"},
+      {"type niProbZCrit {Escape}\n", "unknown key {Escape}"},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun r = Script(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST(ScriptedWindow, MissingTranslationFileEndsWithTheStartupMessage) {
+  const auto folder = std::filesystem::temp_directory_path() / "stavik-no-itl";
+  std::filesystem::create_directories(folder);
+  const ScriptRun r = Script("print NLProbZ.DisplayText\n", (folder / "my.calc.exe").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Cannot start Stavik because the file \"stavik.itl\" is missing."),
+            std::string::npos)
+      << r.err;
+}
+
+}  // namespace
+}  // namespace stavik
