@@ -44,7 +44,7 @@ const ClassInfo& TPageControl::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<TPageControl>("TPageControl", WinControl::StaticClassInfo())
           .Creatable()
-          .String("ActivePage", &TPageControl::ActivePageName, &TPageControl::SetActivePageName)
+          .Reference("ActivePage", &TPageControl::ActivePageName, &TPageControl::SetActivePageName)
           .Int("ActivePageIndex", &TPageControl::ActivePageIndex, &TPageControl::SetActivePageIndex)
           .Int("TabIndex", &TPageControl::TabIndex, &TPageControl::SetTabIndex)
           .Event("OnChange", [](TPageControl& c) -> NotifyEvent& { return c.OnChange; })

@@ -5,6 +5,7 @@
 #include "platform/stdctrls/bevel.h"
 #include "platform/stdctrls/bit_btn.h"
 #include "platform/stdctrls/button.h"
+#include "platform/stdctrls/form_keys.h"
 #include "platform/stdctrls/label.h"
 #include "platform/stdctrls/page_control.h"
 #include "platform/stdctrls/panel.h"
