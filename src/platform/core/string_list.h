@@ -16,6 +16,13 @@ class StringList : public Persistent {
 
  public:
   StringList() = default;
+  // Copies take the lines only: the copy's OnChange stays its own, so that a copy never
+  // notifies the owner of the original. Assignment notifies like any other change.
+  StringList(const StringList& other) : Persistent(other), lines_(other.lines_) {}
+  StringList& operator=(const StringList& other) {
+    if (this != &other) SetLines(other.lines_);
+    return *this;
+  }
 
   int Count() const { return static_cast<int>(lines_.size()); }
   // Index errors throw std::out_of_range.
