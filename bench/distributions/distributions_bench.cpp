@@ -159,6 +159,21 @@ void Boost_FQuantile(benchmark::State& state) {
   });
 }
 
+// The slowest arguments the calculator can pass: the largest degrees of freedom, where the
+// continued fractions need thousands of iterations, and probabilities far below what the
+// probability functions resolve, where the searches run to their step bounds. No Boost pair.
+void Ours_WorstCaseQuantiles(benchmark::State& state) {
+  constexpr int kMaxDf = 2147483647;
+  RunTable(state, 6, [] {
+    benchmark::DoNotOptimize(stavik::ChiSqQuantile(kMaxDf, 0.95));
+    benchmark::DoNotOptimize(stavik::TQuantile(kMaxDf, 0.95));
+    benchmark::DoNotOptimize(stavik::FQuantile(kMaxDf, kMaxDf, 0.95));
+    benchmark::DoNotOptimize(stavik::NormalQuantile(1e-300));
+    benchmark::DoNotOptimize(stavik::FQuantile(1, 1, 1e-300));
+    benchmark::DoNotOptimize(stavik::TQuantile(1, 5e-324));
+  });
+}
+
 BENCHMARK(Ours_NormalCdf);
 BENCHMARK(Boost_NormalCdf);
 BENCHMARK(Ours_NormalQuantile);
@@ -175,6 +190,7 @@ BENCHMARK(Ours_FCdf);
 BENCHMARK(Boost_FCdf);
 BENCHMARK(Ours_FQuantile);
 BENCHMARK(Boost_FQuantile);
+BENCHMARK(Ours_WorstCaseQuantiles);
 
 // Shows the runs as usual, remembers the time per call of each, and prints the ratios last.
 class RatioReporter : public benchmark::ConsoleReporter {
