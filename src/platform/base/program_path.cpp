@@ -20,6 +20,8 @@ std::string ProgramPath() {
   return error ? std::string() : path.string();
 }
 
-void SetProgramPath(std::string path) { Override() = std::move(path); }
+void SetProgramPath(std::string path) {
+  Override() = std::move(path);
+}
 
 }  // namespace stavik
