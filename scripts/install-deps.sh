@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config clang-format
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  xvfb xdotool
+  xvfb xdotool x11-apps python3
 )
 
 missing=()
