@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "numio2_fixture.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
+#include "platform/core/window_description.h"
 
 namespace stavik {
 namespace {
@@ -273,6 +275,90 @@ TEST_F(NumIO2Properties, PublishedForWindowDescriptions) {
   EXPECT_LT(at("Value"), at("OnChange"));
   EXPECT_EQ(info->FindProperty("OnChange")->Kind(), PropertyKind::Event);
   EXPECT_NE(info->FindProperty("OnKeyDown"), nullptr);
+}
+
+// A window whose description places a field and wires its OnChange to a handler by name.
+class TFrmFieldTest : public Form {
+  STAVIK_CLASS_INFO()
+
+ public:
+  using Form::Form;
+  void FieldChange(Persistent* sender) { changed_by.push_back(sender); }
+  std::vector<Persistent*> changed_by;
+};
+
+const ClassInfo& TFrmFieldTest::StaticClassInfo() {
+  static const ClassInfo info =
+      ClassBuilder<TFrmFieldTest>("TFrmFieldTest", Form::StaticClassInfo())
+          .Handler("FieldChange", &TFrmFieldTest::FieldChange)
+          .Build();
+  return info;
+}
+
+TEST_F(NumIO2Properties, LoadsFromAWindowDescription) {
+  RegisterNumIO2();
+  TFrmFieldTest window(&app_);
+  LoadComponent(window, R"(
+object FrmFieldTest: TFrmFieldTest
+  Width = 300
+  Height = 80
+  object niProbZCrit: TNumIO2
+    Left = 10
+    Top = 20
+    Width = 200
+    InputFormat = itFixPoint
+    FixPointDecPlaces = 3
+    ColorScheme = csSystem
+    FrameStyle = fsRaised
+    DecPlaceSep = dsDot
+    RangeLow = 0
+    RangeHigh = 1
+    ButVisible = True
+    ColorWarnBG = clYellow
+    LeftText = 'BF_alpha'
+    Text = '0.500'
+    Value = 0.25
+    OnChange = FieldChange
+  end
+end
+)",
+                "field_test.dfm");
+  auto& field = window.RequireComponent<TNumIO2>("niProbZCrit");
+  EXPECT_EQ(field.Parent(), &window);
+  EXPECT_EQ(field.Left(), 10);
+  EXPECT_EQ(field.Width(), 200);
+  EXPECT_EQ(field.Height(), 28);
+  EXPECT_EQ(field.InputFormat(), itFixPoint);
+  EXPECT_EQ(field.ColorScheme(), csSystem);
+  EXPECT_EQ(field.FrameStyle(), fsRaised);
+  EXPECT_EQ(field.DecPlaceSep(), dsDot);
+  EXPECT_TRUE(field.ButVisible());
+  EXPECT_EQ(field.ColorWarnBG(), 0x00FFFFu);
+  EXPECT_EQ(field.LeftText(), "BF_alpha");
+  EXPECT_EQ(field.Text(), "0.250");  // Value comes after Text and rewrites it
+  EXPECT_EQ(field.RangeHigh(), 1);
+
+  window.Show();
+  field.SetFocus();
+  driver_.KeyDown(window, VK_HOME);
+  driver_.KeyDown(window, '1');
+  EXPECT_EQ(field.Text(), "10.250");
+  ASSERT_EQ(window.changed_by.size(), 1u);
+  EXPECT_EQ(window.changed_by[0], &field);
+}
+
+TEST_F(NumIO2Properties, ABadValueInADescriptionNamesTheLine) {
+  RegisterNumIO2();
+  TFrmFieldTest window(&app_);
+  try {
+    LoadComponent(window,
+                  "object FrmFieldTest: TFrmFieldTest\n  object ni: TNumIO2\n"
+                  "    InputFormat = itRoman\n  end\nend\n",
+                  "bad.dfm");
+    FAIL() << "no error";
+  } catch (const LoaderError& e) {
+    EXPECT_EQ(e.Line(), 3);
+  }
 }
 
 }  // namespace
