@@ -6,8 +6,10 @@
 #include <string>
 
 #include "numctrl/numlab.h"
+#include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/property_access.h"
+#include "platform/core/window_description.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -309,6 +311,54 @@ TEST_F(NumLabTest, IsPublishedForWindowDescriptions) {
   EXPECT_NE(label.GetClassInfo().FindProperty("OnBeforeDisplay"), nullptr);
   EXPECT_NE(label.GetClassInfo().FindProperty("OnClick"), nullptr);
   EXPECT_NE(label.GetClassInfo().FindProperty("Font"), nullptr);
+}
+
+// A window whose description wires a label's OnBeforeDisplay to a handler of its own.
+class LabelForm : public Form {
+  STAVIK_CLASS_INFO()
+
+ public:
+  explicit LabelForm(Component* owner = nullptr) : Form(owner) {}
+  void AddPercent(Persistent*, std::string& text) { text += " %"; }
+};
+
+const ClassInfo& LabelForm::StaticClassInfo() {
+  static const ClassInfo info = ClassBuilder<LabelForm>("TLabelForm", Form::StaticClassInfo())
+                                    .Handler("AddPercent", &LabelForm::AddPercent)
+                                    .Build();
+  return info;
+}
+
+TEST_F(NumLabTest, LoadsFromAWindowDescription) {
+  RegisterNumLab();
+  auto& form = app_.CreateForm<LabelForm>();
+  LoadComponent(form, R"(
+object FrmTest: TLabelForm
+  Width = 300
+  Height = 60
+  object nlProb: TNumLab
+    Left = 8
+    Top = 4
+    Width = 200
+    Height = 24
+    DisplayType = dtFixP
+    LabelWidth = 67
+    LeftSpace = 0
+    LeftText = 'X:'
+    StateText = 'undefined'
+    Precision = 5
+    Value = 0.158655
+    OnBeforeDisplay = AddPercent
+  end
+end
+)",
+                "test.dfm");
+  auto& label = form.RequireComponent<TNumLab>("nlProb");
+  EXPECT_EQ(label.Parent(), &form);
+  EXPECT_EQ(label.LabelWidth(), 67);
+  EXPECT_EQ(label.LeftSpace(), 0);
+  EXPECT_EQ(label.LeftText(), "X:");
+  EXPECT_EQ(label.DisplayText(), "0.15866 %");
 }
 
 // --- Pixels -----------------------------------------------------------------------------------

@@ -152,6 +152,20 @@ TEST(NumLabText, ValuesThatCannotBeWrittenGiveTheIndicator) {
   EXPECT_EQ(NumLabValueText(1e12, settings), "1.5") << "the indicator is shown as it is";
 }
 
+TEST(NumLabText, ExtremeValuesAlwaysGiveAText) {
+  for (int type = dtFloat; type <= dtEEngNoDP; ++type) {
+    for (int precision : {0, 1, 15}) {
+      for (double value : {1e300, -1e300, 5e-324, -0.0, 9.2233720368547758e18, -2147483648.5}) {
+        const std::string text = TextOf({static_cast<TDisplay>(type), precision, value, ""});
+        const bool may_be_empty =
+            precision == 0 && (type == dtHex || type == dtBin || type == dtOct);
+        EXPECT_TRUE(may_be_empty || !text.empty())
+            << "type " << type << ", precision " << precision << ", value " << value;
+      }
+    }
+  }
+}
+
 TEST(NumLabText, StateTextIsShownAsItIs) {
   NumLabTextSettings settings;
   settings.display_type = dtState;
