@@ -275,6 +275,8 @@ void TPageControl::Loaded() {
   if (!pending.empty()) SetActivePageName(pending);
   if (pending_active_index_ >= 0) SetActivePageIndex(std::exchange(pending_active_index_, -1));
   if (!active_ && PageCount() > 0) SetActivePage(Pages(0));
+  // A description may have made a page visible; only the active one shows.
+  for (int i = 0; i < PageCount(); ++i) Pages(i)->SetVisible(Pages(i) == active_);
   LayoutPages();
   if (Form* form = ParentForm()) InstallFormKeys(*form);
 }
@@ -283,7 +285,9 @@ void TPageControl::PageInserted(TTabSheet& sheet) {
   sheet.SetVisible(&sheet == active_);
   const Rect r = DisplayRect();
   sheet.SetBounds(r.left, r.top, r.Width(), r.Height());
-  if (!active_ && !IsLoading()) SetActivePage(&sheet);
+  if (IsLoading()) return;
+  if (!active_) SetActivePage(&sheet);
+  if (Form* form = ParentForm()) InstallFormKeys(*form);
   Invalidate();
 }
 

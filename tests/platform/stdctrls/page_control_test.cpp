@@ -95,8 +95,7 @@ TEST_F(PageControlTest, ArrowKeysMoveWhileFocusedAndStopAtTheEnds) {
 
 TEST_F(PageControlTest, CtrlTabFromInsideAPageSwitchesAndWraps) {
   auto& button = Add<TButton>(*sheets[0], 10, 10, 60, 24);
-  InstallFormKeys(form);
-  button.SetFocus();
+  button.SetFocus();  // the pages installed the form's key routing when they were added
   ASSERT_TRUE(button.Focused());
   driver.PressKey(form, VK_TAB, ssCtrl);
   EXPECT_EQ(pages.ActivePageIndex(), 1);
