@@ -190,6 +190,32 @@ TEST_F(NumIO2Paint, AutoSizeFitsTheHeightToTheFont) {
   EXPECT_EQ(field_->Picture().Height(), field_->Height());
 }
 
+TEST_F(NumIO2Paint, OddGeometryPaintsWithoutHarm) {
+  field_->SetText("12345");
+  field_->SetSelStart(1);
+  field_->SetSelEnd(4);
+  field_->SetButVisible(true);
+  field_->SetLeftText("a");
+  field_->SetRightText("b");
+  for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+    field_->SetAlignment(alignment);
+    field_->SetLeftTextAlignment(alignment);
+    field_->SetRightTextAlignment(alignment);
+    for (int box : {-50, 0, 3, 400}) {
+      field_->SetTextBoxWidth(box);
+      for (auto [width, height] : {std::pair{0, 0}, {1, 1}, {5, 3}, {160, 28}}) {
+        field_->SetBounds(0, 0, width, height);
+        field_->PaintPicture();
+        EXPECT_EQ(field_->Picture().Width(), width);
+        const int index = field_->CaretIndexAt(width / 2);
+        EXPECT_GE(index, 0);
+        EXPECT_LE(index, 5);
+      }
+    }
+  }
+  form_->PaintAll();
+}
+
 TEST_F(NumIO2Paint, TheFormShowsThePicture) {
   field_->SetLeft(20);
   field_->SetTop(10);
