@@ -1,5 +1,7 @@
 // The application: its loop, modal forms, message boxes, hints and desktop services.
 
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "ui_fixture.h"
@@ -226,6 +228,24 @@ TEST_F(ApplicationTest, AFormClosedWithCaFreeIsDeletedAfterItsHandler) {
   EXPECT_EQ(app.Forms().size(), before);  // still there while the handler's caller runs
   app.ProcessMessages();
   EXPECT_EQ(app.Forms().size(), before - 1);
+}
+
+TEST_F(ApplicationTest, WatchedDescriptorsAreServedByTheLoop) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::string received;
+  int watch = app.Loop().WatchDescriptor(fds[0], [&] {
+    char c = 0;
+    if (read(fds[0], &c, 1) == 1) received += c;
+  });
+  app.ProcessMessages();
+  EXPECT_EQ(received, "");
+  ASSERT_EQ(write(fds[1], "x", 1), 1);
+  app.ProcessMessages();
+  EXPECT_EQ(received, "x");
+  app.Loop().Unwatch(watch);
+  close(fds[0]);
+  close(fds[1]);
 }
 
 TEST_F(ApplicationTest, OnlyOneApplicationAtATime) {
