@@ -1,5 +1,7 @@
 #include "platform/ui/control.h"
 
+#include <algorithm>
+
 #include "platform/core/class_builder.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/application.h"
@@ -102,7 +104,12 @@ const Form* Control::ParentForm() const {
 // --- Bounds -------------------------------------------------------------------------------
 
 void Control::SetBounds(int left, int top, int width, int height) {
-  Rect bounds{left, top, left + std::max(0, width), top + std::max(0, height)};
+  // Limits far beyond any screen keep every sum of coordinates clear of integer overflow.
+  left = std::clamp(left, -kMaxCoordinate, kMaxCoordinate);
+  top = std::clamp(top, -kMaxCoordinate, kMaxCoordinate);
+  width = std::clamp(width, 0, kMaxCoordinate);
+  height = std::clamp(height, 0, kMaxCoordinate);
+  Rect bounds{left, top, left + width, top + height};
   if (bounds == bounds_) return;
   const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
   Invalidate();

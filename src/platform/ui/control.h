@@ -86,8 +86,9 @@ class Control : public Component {
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
   void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
-  // Negative sizes become 0.
+  // Negative sizes become 0; positions and sizes are limited to +-kMaxCoordinate.
   virtual void SetBounds(int left, int top, int width, int height);
+  static constexpr int kMaxCoordinate = 1 << 24;
   Rect BoundsRect() const { return bounds_; }
   Rect ClientRect() const { return {0, 0, Width(), Height()}; }
   // Control coordinates <-> coordinates of the top-level form's client area.

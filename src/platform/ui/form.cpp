@@ -1,5 +1,7 @@
 #include "platform/ui/form.h"
 
+#include <algorithm>
+
 #include "platform/core/class_builder.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/application.h"
@@ -50,7 +52,10 @@ Form::~Form() {
 }
 
 void Form::SetBounds(int left, int top, int width, int height) {
-  WinControl::SetBounds(left, top, width, height);
+  // The back buffer holds every client pixel; a size beyond any screen is cut down rather than
+  // exhausting memory.
+  WinControl::SetBounds(left, top, std::min(width, kMaxClientSize),
+                        std::min(height, kMaxClientSize));
   if (back_buffer_.Width() != Width() || back_buffer_.Height() != Height()) {
     back_buffer_.SetSize(Width(), Height());
     invalid_ = ClientRect();

@@ -126,7 +126,9 @@ class Form : public WinControl {
   // Copies `area` of the back buffer to the window (when there is one).
   void Present(const Rect& area);
 
+  // The client size is limited to kMaxClientSize in each direction.
   void SetBounds(int left, int top, int width, int height) override;
+  static constexpr int kMaxClientSize = 8192;
 
  protected:
   void CaptionChanged() override;

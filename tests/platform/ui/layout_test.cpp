@@ -1,5 +1,7 @@
 // Align and Anchors layout, and fonts that follow their parent.
 
+#include <climits>
+
 #include "platform/core/property_access.h"
 #include "ui_fixture.h"
 
@@ -69,11 +71,20 @@ TEST_F(LayoutTest, AnchorsKeepDistancesWhenTheParentResizes) {
   EXPECT_EQ(fixed.BoundsRect(), (Rect{10, 70, 20, 80}));
 }
 
-TEST_F(LayoutTest, NegativeSizesBecomeZero) {
+TEST_F(LayoutTest, OutlandishBoundsAreLimited) {
   Form& form = MakeForm();
+  form.Show();
   auto& s = Add<Swatch>(form, "S", {0, 0, 10, 10});
   s.SetBounds(5, 5, -3, -100);
   EXPECT_EQ(s.BoundsRect(), (Rect{5, 5, 5, 5}));
+  s.SetBounds(INT_MAX, INT_MIN, INT_MAX, INT_MAX);  // no overflow, nothing visible
+  const int m = Control::kMaxCoordinate;
+  EXPECT_EQ(s.BoundsRect(), (Rect{m, -m, 2 * m, 0}));
+  app.ProcessMessages();
+
+  form.SetBounds(0, 0, 1 << 30, 100);  // a back buffer that size would exhaust memory
+  EXPECT_EQ(form.Width(), Form::kMaxClientSize);
+  EXPECT_EQ(form.BackBuffer().Width(), Form::kMaxClientSize);
 }
 
 TEST_F(LayoutTest, ChildrenFollowTheParentFontUntilTheyGetTheirOwn) {
