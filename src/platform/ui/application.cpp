@@ -151,7 +151,7 @@ void Application::Guarded(F&& action) {
 }
 
 void Application::HandleException(const std::exception& error) {
-  MessageBox(error.what(), title_, MessageKind::kError);
+  MessageBox(error.what(), title_.empty() ? std::string("Error") : title_, MessageKind::kError);
 }
 
 void Application::Run() {

@@ -16,6 +16,10 @@
 //   top-left corner, is clipped to the control (and to the region being repainted), and starts
 //   with the control's font, a black solid pen and a white solid brush. Draw into an off-screen
 //   Bitmap and Draw() it onto the canvas in one step if the picture is built in stages.
+//   WinControl's own Paint fills the control with Color; an override that draws everything
+//   need not call it. Children are painted after their parent, windowed ones last.
+// * Hooks: Resized (fires OnResize), FontChanged, EnabledChanged, VisibleChanged,
+//   CaptionChanged, and Component::Loaded once a window description has been applied.
 // * Property setters store the value and call Invalidate() (repaint when the loop is idle) or
 //   Repaint() (paint at once). Painting happens only through the form's back buffer; code that
 //   must draw outside Paint (a quick partial redraw) uses DrawNow.
