@@ -242,6 +242,9 @@ ModalResult Application::RunModal(Form& form) {
   form.modal_ = true;
   form.modal_result_ = mrNone;
   modal_stack_.push_back(&form);
+  if (!form.HasWindow()) form.CreateNativeWindow();
+  if (previous && previous->HasWindow() && previous->Visible())
+    backend_->SetModalFor(form.Window(), previous->Window());
   form.Show();
   for (;;) {
     while (alive() && form.modal_result_ == mrNone && form.Visible() && !terminated_)

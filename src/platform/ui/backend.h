@@ -68,6 +68,8 @@ class Backend {
   virtual void ShowWindow(WindowId window, bool visible) = 0;
   virtual void SetTitle(WindowId window, std::string_view title) = 0;
   virtual void SetClientSize(WindowId window, Size size) = 0;
+  // Keeps `window` above `owner` while it is shown modally (0: no owner).
+  virtual void SetModalFor(WindowId window, WindowId owner) = 0;
   // Copies `area` of the form's back buffer (the whole client area) to the window in one step.
   virtual void Present(WindowId window, const Bitmap& back_buffer, Rect area) = 0;
   virtual void SetCursorShape(CursorShape shape) = 0;

@@ -38,6 +38,7 @@ class HeadlessBackend : public Backend {
   void ShowWindow(WindowId window, bool visible) override;
   void SetTitle(WindowId window, std::string_view title) override;
   void SetClientSize(WindowId window, Size size) override;
+  void SetModalFor(WindowId, WindowId) override {}
   void Present(WindowId window, const Bitmap& back_buffer, Rect area) override;
   void SetCursorShape(CursorShape shape) override { cursor_ = shape; }
 

@@ -138,6 +138,12 @@ class ScreenBackend : public Backend {
     }
   }
 
+  void SetModalFor(WindowId window, WindowId owner) override {
+    Native* w = Find(window);
+    Native* o = Find(owner);
+    if (w && o) SDL_SetWindowModalFor(w->window, o->window);
+  }
+
   void Present(WindowId window, const Bitmap& back_buffer, Rect area) override {
     Native* w = Find(window);
     if (!w || !w->texture) return;
