@@ -72,6 +72,14 @@ TEST_F(InputTest, ThePressedControlKeepsTheMouseUntilRelease) {
   EXPECT_EQ(log, (Log{"A:leave", "B:enter", "A:move 120,10", "A:up 120,10"}));
 }
 
+TEST_F(InputTest, LeavingTheWindowLeavesTheControl) {
+  Add<Probe>(*form, "P", {0, 0, 50, 50}, &log);
+  driver.MouseMove(*form, {10, 10});
+  driver.MouseLeave(*form);
+  EXPECT_EQ(log, (Log{"P:enter", "P:move 10,10", "P:leave"}));
+  EXPECT_EQ(app.ControlUnderMouse(), nullptr);
+}
+
 TEST_F(InputTest, DisabledControlsGetNoInput) {
   auto& p = Add<Probe>(*form, "P", {0, 0, 50, 50}, &log);
   p.SetEnabled(false);

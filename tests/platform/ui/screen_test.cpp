@@ -5,6 +5,7 @@
 // coordinates. Exit codes: 0 passed, 1 failed, 77 skipped (no display).
 //
 // Usage: ui_screen_test [screenshot.png]
+// STAVIK_SCREEN_TEST_NO_XDOTOOL=1 takes the path without xdotool.
 
 #include <SDL.h>
 
@@ -72,18 +73,17 @@ bool RunUntil(Application& app, int ms, Done done) {
   return done();
 }
 
-void PushSyntheticInput(const Form& form, int zoom) {
-  SDL_Window* window = SDL_GetMouseFocus();
-  (void)window;
+// Without xdotool: the same key and click put straight into SDL's event queue, addressed to
+// the test's window (the only one), at window pixel (60, 40).
+void PushSyntheticInput() {
   Uint32 id = 0;
-  if (SDL_Window* w = SDL_GetKeyboardFocus()) id = SDL_GetWindowID(w);
-  for (Uint32 candidate = 1; id == 0 && candidate < 16; ++candidate)
+  for (Uint32 candidate = 1; id == 0 && candidate < 64; ++candidate)
     if (SDL_GetWindowFromID(candidate)) id = candidate;
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.windowID = id;
-  e.key.keysym.sym = SDLK_a;
-  SDL_PushEvent(&e);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = id;
+  key.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&key);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   text.text.windowID = id;
@@ -94,10 +94,9 @@ void PushSyntheticInput(const Form& form, int zoom) {
   press.button.windowID = id;
   press.button.button = SDL_BUTTON_LEFT;
   press.button.clicks = 1;
-  press.button.x = 60 * zoom / 2;
-  press.button.y = 40 * zoom / 2;
+  press.button.x = 60;
+  press.button.y = 40;
   SDL_PushEvent(&press);
-  (void)form;
 }
 
 int RunScreenTest(const std::string& screenshot) {
@@ -137,12 +136,14 @@ int RunScreenTest(const std::string& screenshot) {
 
   // Real X input through xdotool when it is there: focus the window, type "a", click at
   // window pixel (60, 40).
-  const bool xdotool = LaunchDetached(
-      "xdotool", {"search", "--sync", "--name", std::string("^") + kTitle + "$", "windowfocus",
-                  "--sync", "key", "a", "mousemove", "--window", "%1", "60", "40", "click", "1"});
+  const bool xdotool =
+      !std::getenv("STAVIK_SCREEN_TEST_NO_XDOTOOL") &&
+      LaunchDetached("xdotool", {"search", "--sync", "--name", std::string("^") + kTitle + "$",
+                                 "windowfocus", "--sync", "key", "a", "mousemove", "--window", "%1",
+                                 "60", "40", "click", "1"});
   if (!xdotool) {
     std::puts("xdotool missing: pushing SDL events instead");
-    PushSyntheticInput(*form, 2);
+    PushSyntheticInput();
   }
   RunUntil(app, 5000, [&] { return catcher->last_key != 0 && catcher->last_press.x >= 0; });
   ok &= Check(catcher->last_key == 'A', "key down 'A' (65) reached the focused control, got " +
