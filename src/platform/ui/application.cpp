@@ -242,10 +242,29 @@ ModalResult Application::RunModal(Form& form) {
   form.modal_ = true;
   form.modal_result_ = mrNone;
   modal_stack_.push_back(&form);
+  // Whatever happens below, the form stops being modal and the previous form gets the
+  // keyboard back.
+  struct Restore {
+    Application& app;
+    Form& form;
+    Form* previous;
+    std::function<bool()> alive;
+    ~Restore() {
+      std::erase(app.modal_stack_, &form);
+      if (alive()) {
+        form.modal_ = false;
+        if (form.Visible()) form.Hide();
+      }
+      const auto& forms = app.forms_;
+      if (previous && std::find(forms.begin(), forms.end(), previous) != forms.end())
+        app.active_form_ = previous;
+    }
+  } restore{*this, form, previous, alive};
+
   if (!form.HasWindow()) form.CreateNativeWindow();
   if (previous && previous->HasWindow() && previous->Visible())
     backend_->SetModalFor(form.Window(), previous->Window());
-  form.Show();
+  Guarded([&] { form.Show(); });
   for (;;) {
     while (alive() && form.modal_result_ == mrNone && form.Visible() && !terminated_)
       HandleMessage();
@@ -262,13 +281,7 @@ ModalResult Application::RunModal(Form& form) {
     if (closes) break;
     form.modal_result_ = mrNone;
   }
-  ModalResult result = form.modal_result_ == mrNone ? mrCancel : form.modal_result_;
-  std::erase(modal_stack_, &form);
-  form.modal_ = false;
-  form.Hide();
-  if (previous && std::find(forms_.begin(), forms_.end(), previous) != forms_.end())
-    active_form_ = previous;
-  return result;
+  return form.modal_result_ == mrNone ? mrCancel : form.modal_result_;
 }
 
 // --- Timers ----------------------------------------------------------------------------------

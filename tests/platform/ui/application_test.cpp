@@ -106,6 +106,23 @@ TEST_F(ApplicationTest, AModalFormCanBeShownFromOnShowOfTheMainForm) {
   EXPECT_EQ(about_result, mrOk);
 }
 
+TEST_F(ApplicationTest, AnErrorWhileAModalFormOpensLeavesNoModalStateBehind) {
+  Form& main = MakeForm(100, 100, "Main");
+  Log log;
+  Add<Probe>(main, "Behind", {0, 0, 100, 100}, &log);
+  main.Show();
+  Form& dialog = MakeForm(50, 50, "Dialog");
+  dialog.OnShow = [](Persistent*) { throw std::runtime_error("show failed"); };
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  ASSERT_EQ(backend().Messages().size(), 1u);
+  EXPECT_EQ(backend().Messages()[0].text, "show failed");
+  EXPECT_FALSE(dialog.IsModal());
+  EXPECT_EQ(app.ActiveForm(), &main);
+  log.clear();
+  driver.Click(main, {10, 10});
+  EXPECT_FALSE(log.empty());
+}
+
 TEST_F(ApplicationTest, ShowingAVisibleFormModallyIsAnError) {
   Form& form = MakeForm();
   form.Show();
