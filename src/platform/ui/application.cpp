@@ -474,6 +474,15 @@ void Application::OnCloseRequested(WindowId window) {
   Guarded([&] { form->Close(); });
 }
 
+void Application::OnResized(WindowId window, Size client_size) {
+  Form* form = FormOfWindow(window);
+  if (!form) return;
+  Guarded([&] {
+    form->SetBounds(form->Left(), form->Top(), client_size.width, client_size.height);
+    form->PaintAll();
+  });
+}
+
 void Application::OnExposed(WindowId window) {
   if (Form* form = FormOfWindow(window)) form->Present(form->ClientRect());
 }

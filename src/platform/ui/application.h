@@ -144,6 +144,7 @@ class Application : public Component, private WindowEventSink {
   void OnMouseWheel(WindowId window, int delta, ShiftState shift, Point at) override;
   void OnMouseLeftWindow(WindowId window) override;
   void OnCloseRequested(WindowId window) override;
+  void OnResized(WindowId window, Size client_size) override;
   void OnExposed(WindowId window) override;
 
   Control* HitTest(Form& form, Point at) const;

@@ -49,6 +49,8 @@ class WindowEventSink {
   virtual void OnMouseWheel(WindowId window, int delta, ShiftState shift, Point at) = 0;
   virtual void OnMouseLeftWindow(WindowId window) = 0;
   virtual void OnCloseRequested(WindowId window) = 0;
+  // The user resized a resizable window; `client_size` is in form pixels.
+  virtual void OnResized(WindowId window, Size client_size) = 0;
   // The window's pixels were lost (uncovered, restored): present the back buffer again.
   virtual void OnExposed(WindowId window) = 0;
 };

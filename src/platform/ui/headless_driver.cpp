@@ -143,6 +143,11 @@ void HeadlessDriver::RequestClose(Form& form) {
   app_.ProcessMessages();
 }
 
+void HeadlessDriver::Resize(Form& form, Size client_size) {
+  Sink().OnResized(WindowOf(form), client_size);
+  app_.ProcessMessages();
+}
+
 void HeadlessDriver::AdvanceTime(Milliseconds ms) {
   const Milliseconds target = backend_.Now() + ms;
   for (;;) {

@@ -38,6 +38,7 @@ class HeadlessDriver {
   void Wheel(Form& form, Point at, int notches);
   void MouseLeave(Form& form);
   void RequestClose(Form& form);
+  void Resize(Form& form, Size client_size);
 
   // Moves the clock forward, firing every timer at its own deadline on the way.
   void AdvanceTime(Milliseconds ms);

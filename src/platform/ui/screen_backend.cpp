@@ -130,7 +130,7 @@ class ScreenBackend : public Backend {
   }
 
   void SetClientSize(WindowId window, Size size) override {
-    if (Native* w = Find(window)) {
+    if (Native* w = Find(window); w && !(w->client == size)) {
       w->client = size;
       SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
                         std::max(1, size.height * w->zoom));
@@ -300,6 +300,17 @@ class ScreenBackend : public Backend {
     return {down(x), down(y)};
   }
 
+  // The desktop changed the window's size: the form follows in whole form pixels.
+  void WindowResized(WindowId id, int width, int height) {
+    Native* w = Find(id);
+    if (!w) return;
+    Size client{std::max(1, width / w->zoom), std::max(1, height / w->zoom)};
+    if (client == w->client) return;
+    w->client = client;
+    CreateTexture(*w);
+    sink_->OnResized(id, client);
+  }
+
   static MouseButton ButtonOf(Uint8 sdl_button) {
     if (sdl_button == SDL_BUTTON_RIGHT) return MouseButton::mbRight;
     if (sdl_button == SDL_BUTTON_MIDDLE) return MouseButton::mbMiddle;
@@ -364,6 +375,9 @@ class ScreenBackend : public Backend {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
             sink_->OnCloseRequested(id);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            WindowResized(id, e.window.data1, e.window.data2);
             break;
           case SDL_WINDOWEVENT_LEAVE:
             sink_->OnMouseLeftWindow(id);

@@ -38,6 +38,18 @@ TEST_F(LayoutTest, AlignFillsTopBottomLeftRightThenClient) {
   EXPECT_EQ(bottom.BoundsRect(), (Rect{0, 130, 300, 150}));
 }
 
+TEST_F(LayoutTest, AWindowResizedByTheDesktopResizesItsForm) {
+  Form& form = MakeForm(100, 80);
+  auto& client = Add<Swatch>(form, "Client", {0, 0, 5, 5});
+  client.SetAlign(alClient);
+  form.Show();
+  driver.Resize(form, {150, 90});
+  EXPECT_EQ(form.BoundsRect(), (Rect{0, 0, 150, 90}));
+  EXPECT_EQ(client.BoundsRect(), (Rect{0, 0, 150, 90}));
+  EXPECT_EQ(form.BackBuffer().Width(), 150);
+  EXPECT_EQ(form.BackBuffer().PixelAt(149, 89), kColorRed);
+}
+
 TEST_F(LayoutTest, StackedTopControlsKeepTheirOrderAndHiddenOnesTakeNoRoom) {
   Form& form = MakeForm(100, 100);
   auto& first = Add<Swatch>(form, "First", {0, 0, 10, 10});

@@ -165,6 +165,15 @@ int RunScreenTest(const std::string& screenshot) {
   ok &= Check(shot.PixelAt(10, 90) == ResolveColor(kColorBtnFace), "the form shows its face");
   if (!screenshot.empty()) ok &= Check(SaveBitmapPng(screenshot, shot), "saved " + screenshot);
 
+  // The desktop resizing the window (here: SDL on its behalf) resizes the form.
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
+  if (window) SDL_SetWindowSize(window, 200 * zoom, 120 * zoom);
+  RunUntil(app, 2000, [&] { return form->Width() == 200; });
+  ok &= Check(form->Width() == 200 && form->Height() == 120,
+              "a resized window resizes its form, now " + std::to_string(form->Width()) + " x " +
+                  std::to_string(form->Height()));
+
   for (int i = 0; i < 100 && ReapLaunchedPrograms() == 0 && xdotool; ++i) SDL_Delay(10);
   return ok ? 0 : 1;
 }
