@@ -191,15 +191,18 @@ class ScreenBackend : public Backend {
     }
     std::vector<pollfd> polled;
     for (int fd : descriptors) polled.push_back({fd, POLLIN, 0});
-    Uint64 start = SDL_GetTicks64();
+    const Uint64 start = SDL_GetTicks64();
     for (;;) {
+      // The descriptors are looked at at least once, even with pending events or no time.
       SDL_PumpEvents();
-      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return {};
-      int slice = kDescriptorSliceMs;
+      const bool events = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+      int slice = events ? 0 : kDescriptorSliceMs;
+      bool time_is_up = false;
       if (timeout_ms >= 0) {
-        Uint64 spent = SDL_GetTicks64() - start;
-        if (spent >= Uint64(timeout_ms)) return {};
-        slice = std::min<int>(slice, int(Uint64(timeout_ms) - spent));
+        const Uint64 spent = SDL_GetTicks64() - start;
+        const Uint64 left = spent >= Uint64(timeout_ms) ? 0 : Uint64(timeout_ms) - spent;
+        slice = std::min<int>(slice, int(left));
+        time_is_up = left == 0;
       }
       if (poll(polled.data(), polled.size(), slice) > 0) {
         std::vector<int> ready;
@@ -207,6 +210,7 @@ class ScreenBackend : public Backend {
           if (p.revents != 0) ready.push_back(p.fd);
         return ready;
       }
+      if (events || time_is_up) return {};
     }
   }
 

@@ -8,11 +8,13 @@
 // STAVIK_SCREEN_TEST_NO_XDOTOOL=1 takes the path without xdotool.
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
@@ -40,6 +42,8 @@ class KeyCatcher : public WinControl {
     WinControl::KeyDown(key, shift);
   }
   void KeyPress(char& key) override { last_char = key; }
+  int ticks = 0;
+  void TimerTick(int) override { ++ticks; }
   void MouseDown(MouseButton button, ShiftState shift, int x, int y) override {
     last_press = {x, y};
     WinControl::MouseDown(button, shift, x, y);
@@ -164,6 +168,50 @@ int RunScreenTest(const std::string& screenshot) {
   ok &= Check(shot.PixelAt(130, 90) == kColorRed, "the graphic control shows in red");
   ok &= Check(shot.PixelAt(10, 90) == ResolveColor(kColorBtnFace), "the form shows its face");
   if (!screenshot.empty()) ok &= Check(SaveBitmapPng(screenshot, shot), "saved " + screenshot);
+
+  // Watched descriptors are served by the screen loop too, waiting or not.
+  int fds[2];
+  if (pipe(fds) == 0) {
+    int served = 0;
+    const int watch = app.Loop().WatchDescriptor(fds[0], [&] {
+      char c;
+      if (read(fds[0], &c, 1) == 1) ++served;
+    });
+    ok &= Check(write(fds[1], "a", 1) == 1, "wrote to a watched pipe");
+    app.ProcessMessages();
+    ok &= Check(served == 1, "pending input was read without waiting");
+    ok &= Check(write(fds[1], "b", 1) == 1, "wrote again");
+    app.HandleMessage();  // returns once the descriptor is served
+    ok &= Check(served == 2, "the loop read the second byte, read " + std::to_string(served));
+    // A loop blocked in its wait wakes up for the descriptor (a timer bounds the wait should
+    // it not).
+    catcher->SetTimer(9, 3000);
+    std::thread writer([&] {
+      SDL_Delay(50);
+      if (write(fds[1], "c", 1) != 1) std::perror("write");
+    });
+    const Uint64 start = SDL_GetTicks64();
+    while (served < 3 && SDL_GetTicks64() - start < 3000) app.HandleMessage();
+    writer.join();
+    const Uint64 waited = SDL_GetTicks64() - start;
+    ok &= Check(served == 3 && waited < 1000,
+                "a waiting loop woke for the descriptor after " + std::to_string(waited) + " ms");
+    catcher->KillTimer(9);
+    app.Loop().Unwatch(watch);
+    close(fds[0]);
+    close(fds[1]);
+  }
+
+  // Without descriptors the loop sleeps in SDL until the next timer is due.
+  {
+    catcher->SetTimer(5, 100);
+    const Uint64 start = SDL_GetTicks64();
+    while (catcher->ticks == 0 && SDL_GetTicks64() - start < 3000) app.HandleMessage();
+    const Uint64 waited = SDL_GetTicks64() - start;
+    catcher->KillTimer(5);
+    ok &= Check(catcher->ticks == 1 && waited >= 95 && waited < 1000,
+                "a timer of 100 ms woke the waiting loop after " + std::to_string(waited) + " ms");
+  }
 
   // The desktop resizing the window (here: SDL on its behalf) resizes the form.
   SDL_Window* window = nullptr;
