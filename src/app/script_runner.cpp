@@ -47,11 +47,14 @@ std::string FormatDouble(double v) {
 
 class ScriptSession {
  public:
+  static constexpr Milliseconds kPause = 1000;
+
   ScriptSession(Application& app, TFrmStavik& form, std::ostream& out)
       : app_(app), form_(form), driver_(app), out_(out) {}
 
   // Returns false when the script asked to quit.
   bool Execute(const std::string& line) {
+    driver_.AdvanceTime(kPause);
     std::istringstream words(line);
     std::string command;
     words >> command;

@@ -11,7 +11,9 @@
 //   screenshot FILE       save the window as PNG
 //   quit                  close the window as the Exit button does (end of input does too)
 //
-// Blank lines and lines starting with "#" are skipped.
+// Blank lines and lines starting with "#" are skipped. Each command comes one second after the
+// one before, as a person's would: the carets of fields without the focus have stopped blinking,
+// and a hint shows for the control the mouse rests on.
 
 #include <iosfwd>
 
