@@ -20,15 +20,11 @@ TNumIO2::~TNumIO2() {
 // --- Layout and look --------------------------------------------------------------------------
 
 void TNumIO2::SetAlignment(TAlignment value) {
-  if (value == alignment_) return;
-  alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(alignment_, value);
 }
 
 void TNumIO2::SetAutoSize(bool value) {
-  if (value == auto_size_) return;
-  auto_size_ = value;
-  Invalidate();
+  SetAndInvalidate(auto_size_, value);
 }
 
 void TNumIO2::SetLeftSpace(int value) {
@@ -38,59 +34,41 @@ void TNumIO2::SetLeftSpace(int value) {
 }
 
 void TNumIO2::SetTextBoxWidth(int value) {
-  if (value == text_box_width_) return;
-  text_box_width_ = value;
-  Invalidate();
+  SetAndInvalidate(text_box_width_, value);
 }
 
 void TNumIO2::SetLeftText(std::string value) {
-  if (value == left_text_) return;
-  left_text_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(left_text_, std::move(value));
 }
 
 void TNumIO2::SetLeftTextAlignment(TAlignment value) {
-  if (value == left_text_alignment_) return;
-  left_text_alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(left_text_alignment_, value);
 }
 
 void TNumIO2::SetRightText(std::string value) {
-  if (value == right_text_) return;
-  right_text_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(right_text_, std::move(value));
 }
 
 void TNumIO2::SetRightTextAlignment(TAlignment value) {
-  if (value == right_text_alignment_) return;
-  right_text_alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(right_text_alignment_, value);
 }
 
 void TNumIO2::SetFrameStyle(TFrameStyle value) {
-  if (value == frame_style_) return;
-  frame_style_ = value;
-  Invalidate();
+  SetAndInvalidate(frame_style_, value);
 }
 
 void TNumIO2::SetHideSelection(bool value) {
-  if (value == hide_selection_) return;
-  hide_selection_ = value;
-  Invalidate();
+  SetAndInvalidate(hide_selection_, value);
 }
 
 // --- Spin buttons -----------------------------------------------------------------------------
 
 void TNumIO2::SetButVisible(bool value) {
-  if (value == but_visible_) return;
-  but_visible_ = value;
-  Invalidate();
+  SetAndInvalidate(but_visible_, value);
 }
 
 void TNumIO2::SetBut3D(bool value) {
-  if (value == but_3d_) return;
-  but_3d_ = value;
-  Invalidate();
+  SetAndInvalidate(but_3d_, value);
 }
 
 void TNumIO2::SetButWidth(int value) {
@@ -100,9 +78,7 @@ void TNumIO2::SetButWidth(int value) {
 }
 
 void TNumIO2::SetButIncrem(double value) {
-  if (value == but_increm_) return;
-  but_increm_ = value;
-  Invalidate();
+  SetAndInvalidate(but_increm_, value);
 }
 
 void TNumIO2::SetButSpace(int value) {
@@ -112,35 +88,25 @@ void TNumIO2::SetButSpace(int value) {
 }
 
 void TNumIO2::SetButColor(stavik::Color value) {
-  if (value == but_color_) return;
-  but_color_ = value;
-  Invalidate();
+  SetAndInvalidate(but_color_, value);
 }
 
 // --- Colours ----------------------------------------------------------------------------------
 
 void TNumIO2::SetColorBoxBG(stavik::Color value) {
-  if (value == color_box_bg_) return;
-  color_box_bg_ = value;
-  Invalidate();
+  SetAndInvalidate(color_box_bg_, value);
 }
 
 void TNumIO2::SetColorBoxText(stavik::Color value) {
-  if (value == color_box_text_) return;
-  color_box_text_ = value;
-  Invalidate();
+  SetAndInvalidate(color_box_text_, value);
 }
 
 void TNumIO2::SetColorOutBG(stavik::Color value) {
-  if (value == color_out_bg_) return;
-  color_out_bg_ = value;
-  Invalidate();
+  SetAndInvalidate(color_out_bg_, value);
 }
 
 void TNumIO2::SetColorOutText(stavik::Color value) {
-  if (value == color_out_text_) return;
-  color_out_text_ = value;
-  Invalidate();
+  SetAndInvalidate(color_out_text_, value);
 }
 
 void TNumIO2::SetColorScheme(TColorScheme value) {

@@ -21,21 +21,15 @@ TNumLab::TNumLab(Component* owner) : GraphicControl(owner) {
 // --- Layout and look --------------------------------------------------------------------------
 
 void TNumLab::SetAlignment(TAlignment value) {
-  if (value == alignment_) return;
-  alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(alignment_, value);
 }
 
 void TNumLab::SetFrameStyle(TFrameStyle value) {
-  if (value == frame_style_) return;
-  frame_style_ = value;
-  Invalidate();
+  SetAndInvalidate(frame_style_, value);
 }
 
 void TNumLab::SetLabelWidth(int value) {
-  if (value == label_width_) return;
-  label_width_ = value;
-  Invalidate();
+  SetAndInvalidate(label_width_, value);
 }
 
 void TNumLab::SetLeftSpace(int value) {
@@ -45,59 +39,41 @@ void TNumLab::SetLeftSpace(int value) {
 }
 
 void TNumLab::SetLeftText(std::string value) {
-  if (value == left_text_) return;
-  left_text_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(left_text_, std::move(value));
 }
 
 void TNumLab::SetLeftTextAlignment(TAlignment value) {
-  if (value == left_text_alignment_) return;
-  left_text_alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(left_text_alignment_, value);
 }
 
 void TNumLab::SetRightText(std::string value) {
-  if (value == right_text_) return;
-  right_text_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(right_text_, std::move(value));
 }
 
 void TNumLab::SetRightTextAlignment(TAlignment value) {
-  if (value == right_text_alignment_) return;
-  right_text_alignment_ = value;
-  Invalidate();
+  SetAndInvalidate(right_text_alignment_, value);
 }
 
 void TNumLab::SetTransparent(bool value) {
-  if (value == transparent_) return;
-  transparent_ = value;
-  Invalidate();
+  SetAndInvalidate(transparent_, value);
 }
 
 // --- Colours ----------------------------------------------------------------------------------
 
 void TNumLab::SetColorLabBakG(stavik::Color value) {
-  if (value == color_lab_bakg_) return;
-  color_lab_bakg_ = value;
-  Invalidate();
+  SetAndInvalidate(color_lab_bakg_, value);
 }
 
 void TNumLab::SetColorLabText(stavik::Color value) {
-  if (value == color_lab_text_) return;
-  color_lab_text_ = value;
-  Invalidate();
+  SetAndInvalidate(color_lab_text_, value);
 }
 
 void TNumLab::SetColorOutBakG(stavik::Color value) {
-  if (value == color_out_bakg_) return;
-  color_out_bakg_ = value;
-  Invalidate();
+  SetAndInvalidate(color_out_bakg_, value);
 }
 
 void TNumLab::SetColorOutText(stavik::Color value) {
-  if (value == color_out_text_) return;
-  color_out_text_ = value;
-  Invalidate();
+  SetAndInvalidate(color_out_text_, value);
 }
 
 void TNumLab::SetColorScheme(TColorScheme value) {
@@ -110,15 +86,11 @@ void TNumLab::SetColorScheme(TColorScheme value) {
 // --- The value and its text -------------------------------------------------------------------
 
 void TNumLab::SetValue(double value) {
-  if (value == value_) return;
-  value_ = value;
-  Invalidate();
+  SetAndInvalidate(value_, value);
 }
 
 void TNumLab::SetDisplayType(TDisplay value) {
-  if (value == display_type_) return;
-  display_type_ = value;
-  Invalidate();
+  SetAndInvalidate(display_type_, value);
 }
 
 void TNumLab::SetPrecision(int value) {
@@ -128,39 +100,27 @@ void TNumLab::SetPrecision(int value) {
 }
 
 void TNumLab::SetComma(bool value) {
-  if (value == comma_) return;
-  comma_ = value;
-  Invalidate();
+  SetAndInvalidate(comma_, value);
 }
 
 void TNumLab::SetForcePlusSign(bool value) {
-  if (value == force_plus_sign_) return;
-  force_plus_sign_ = value;
-  Invalidate();
+  SetAndInvalidate(force_plus_sign_, value);
 }
 
 void TNumLab::SetDTFormat(std::string value) {
-  if (value == dt_format_) return;
-  dt_format_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(dt_format_, std::move(value));
 }
 
 void TNumLab::SetEmpty(bool value) {
-  if (value == empty_) return;
-  empty_ = value;
-  Invalidate();
+  SetAndInvalidate(empty_, value);
 }
 
 void TNumLab::SetOverflowIndicator(std::string value) {
-  if (value == overflow_indicator_) return;
-  overflow_indicator_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(overflow_indicator_, std::move(value));
 }
 
 void TNumLab::SetStateText(std::string value) {
-  if (value == state_text_) return;
-  state_text_ = std::move(value);
-  Invalidate();
+  SetAndInvalidate(state_text_, std::move(value));
 }
 
 NumLabTextSettings TNumLab::TextSettings() const {

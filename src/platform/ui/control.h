@@ -36,6 +36,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -204,6 +205,15 @@ class Control : public Component {
   virtual void VisibleChanged() {}
   virtual void CaptionChanged() {}
   void BeginDestroying() { destroying_ = true; }
+
+  // The rule of most published setters: store a changed value and repaint; an equal value
+  // changes nothing.
+  template <class Field, class Value>
+  void SetAndInvalidate(Field& field, Value&& value) {
+    if (field == value) return;
+    field = std::forward<Value>(value);
+    Invalidate();
+  }
 
  private:
   friend class WinControl;
