@@ -24,15 +24,11 @@ TBevel::TBevel(Component* owner) : GraphicControl(owner) {
 }
 
 void TBevel::SetShape(TBevelShape shape) {
-  if (shape == shape_) return;
-  shape_ = shape;
-  Invalidate();
+  SetAndInvalidate(shape_, shape);
 }
 
 void TBevel::SetStyle(TBevelStyle style) {
-  if (style == style_) return;
-  style_ = style;
-  Invalidate();
+  SetAndInvalidate(style_, style);
 }
 
 void TBevel::Paint(Canvas& canvas) {

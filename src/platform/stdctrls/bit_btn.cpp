@@ -95,22 +95,16 @@ const Bitmap* TBitBtn::ShownGlyph() const {
 }
 
 void TBitBtn::SetLayout(TButtonLayout layout) {
-  if (layout == layout_) return;
-  layout_ = layout;
-  Invalidate();
+  SetAndInvalidate(layout_, layout);
 }
 
 void TBitBtn::SetMargin(int margin) {
   if (margin < -1) margin = -1;
-  if (margin == margin_) return;
-  margin_ = margin;
-  Invalidate();
+  SetAndInvalidate(margin_, margin);
 }
 
 void TBitBtn::SetSpacing(int spacing) {
-  if (spacing == spacing_) return;
-  spacing_ = spacing;
-  Invalidate();
+  SetAndInvalidate(spacing_, spacing);
 }
 
 void TBitBtn::Click() {

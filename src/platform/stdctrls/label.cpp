@@ -26,15 +26,11 @@ TLabel::TLabel(Component* owner) : GraphicControl(owner) {
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  Invalidate();
+  SetAndInvalidate(alignment_, alignment);
 }
 
 void TLabel::SetLayout(TTextLayout layout) {
-  if (layout == layout_) return;
-  layout_ = layout;
-  Invalidate();
+  SetAndInvalidate(layout_, layout);
 }
 
 void TLabel::SetAutoSize(bool auto_size) {
@@ -51,9 +47,7 @@ void TLabel::SetWordWrap(bool word_wrap) {
 }
 
 void TLabel::SetTransparent(bool transparent) {
-  if (transparent == transparent_) return;
-  transparent_ = transparent;
-  Invalidate();
+  SetAndInvalidate(transparent_, transparent);
 }
 
 void TLabel::SetShowAccelChar(bool show) {

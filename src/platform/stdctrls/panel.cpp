@@ -49,35 +49,25 @@ TPanel::TPanel(Component* owner) : WinControl(owner) {
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel) {
-  if (bevel == bevel_inner_) return;
-  bevel_inner_ = bevel;
-  Invalidate();
+  SetAndInvalidate(bevel_inner_, bevel);
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  if (bevel == bevel_outer_) return;
-  bevel_outer_ = bevel;
-  Invalidate();
+  SetAndInvalidate(bevel_outer_, bevel);
 }
 
 void TPanel::SetBevelWidth(int width) {
   width = std::max(width, 1);
-  if (width == bevel_width_) return;
-  bevel_width_ = width;
-  Invalidate();
+  SetAndInvalidate(bevel_width_, width);
 }
 
 void TPanel::SetBorderWidth(int width) {
   width = std::max(width, 0);
-  if (width == border_width_) return;
-  border_width_ = width;
-  Invalidate();
+  SetAndInvalidate(border_width_, width);
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  Invalidate();
+  SetAndInvalidate(alignment_, alignment);
 }
 
 Rect TPanel::FaceRect() const {

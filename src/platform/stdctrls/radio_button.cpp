@@ -101,9 +101,7 @@ void TRadioButton::UncheckSiblings() {
 void TRadioButton::SetAlignment(TAlignment alignment) {
   // A radio button knows only two sides; centred captions go to the right like the default.
   if (alignment == taCenter) alignment = taRightJustify;
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  Invalidate();
+  SetAndInvalidate(alignment_, alignment);
 }
 
 Rect TRadioButton::MarkRect() const {
@@ -127,9 +125,7 @@ void TRadioButton::Click() {
 }
 
 void TRadioButton::SetPressed(bool pressed) {
-  if (pressed == shown_pressed_) return;
-  shown_pressed_ = pressed;
-  Invalidate();
+  SetAndInvalidate(shown_pressed_, pressed);
 }
 
 void TRadioButton::MouseDown(MouseButton button, ShiftState shift, int x, int y) {

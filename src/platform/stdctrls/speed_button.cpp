@@ -47,9 +47,7 @@ TSpeedButton::TSpeedButton(Component* owner) : GraphicControl(owner) {
 }
 
 void TSpeedButton::SetFlat(bool flat) {
-  if (flat == flat_) return;
-  flat_ = flat;
-  Invalidate();
+  SetAndInvalidate(flat_, flat);
 }
 
 void TSpeedButton::SetGlyph(std::string name) {
@@ -119,22 +117,16 @@ void TSpeedButton::RaiseGroupSiblings() {
 }
 
 void TSpeedButton::SetLayout(TButtonLayout layout) {
-  if (layout == layout_) return;
-  layout_ = layout;
-  Invalidate();
+  SetAndInvalidate(layout_, layout);
 }
 
 void TSpeedButton::SetMargin(int margin) {
   if (margin < -1) margin = -1;
-  if (margin == margin_) return;
-  margin_ = margin;
-  Invalidate();
+  SetAndInvalidate(margin_, margin);
 }
 
 void TSpeedButton::SetSpacing(int spacing) {
-  if (spacing == spacing_) return;
-  spacing_ = spacing;
-  Invalidate();
+  SetAndInvalidate(spacing_, spacing);
 }
 
 void TSpeedButton::Click() {

@@ -176,9 +176,7 @@ bool Control::IsEnabledInTree() const {
 }
 
 void Control::SetColor(stavik::Color color) {
-  if (color == color_) return;
-  color_ = color;
-  Invalidate();
+  SetAndInvalidate(color_, color);
 }
 
 void Control::SetParentFont(bool follow) {
