@@ -61,6 +61,15 @@ class ScreenBackend : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see
+    // would wait for input for ever, so that counts as no display unless asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+      SDL_Quit();
+      throw std::runtime_error(
+          "no display found (DISPLAY and WAYLAND_DISPLAY are unset or unusable)");
+    }
     float ddpi = 96;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
     zoom_ = ChooseZoom(ddpi, std::getenv("STAVIK_ZOOM"));
