@@ -37,8 +37,13 @@ xwd -silent -id "$window" -out "$work/before.xwd"
 xdotool mousemove --window "$window" $((sheet_x + $(value niProbZCrit.Left) + 30)) \
   $((sheet_y + $(value niProbZCrit.Top) + 10)) click 1
 xdotool key End BackSpace BackSpace BackSpace BackSpace 2
-sleep 1
-xwd -silent -id "$window" -out "$work/after.xwd"
+# A slow machine (or a sanitizer build) may take a moment to answer: look again for a while.
+for _ in $(seq 20); do
+  sleep 0.5
+  xwd -silent -id "$window" -out "$work/after.xwd"
+  python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${label[@]}" \
+    2>/dev/null && break
+done
 [[ -n ${STAVIK_SMOKE_KEEP:-} ]] && cp "$work/after.xwd" "$work/expected.png" "$STAVIK_SMOKE_KEEP"
 
 python3 "$here/xwd_region.py" differ "$work/before.xwd" "$work/after.xwd" "${label[@]}"
