@@ -9,6 +9,7 @@
 // The picture is built in an off-screen bitmap of the control's size (Picture()) and copied to
 // the form in one step. The caret blinks on the control's timer 1 while it has the focus.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -184,6 +185,9 @@ class TNumIO2 : public WinControl {
   int CharacterX(Canvas& canvas, int index, int text_width);
 
   bool InSpinColumn(int x, int y) const;
+  // TextBoxWidth as the geometry uses it: any width beyond the largest control paints the same,
+  // and keeping it there lets the sums of positions never overflow.
+  int BoxWidth() const { return std::clamp(text_box_width_, -kMaxCoordinate, kMaxCoordinate); }
 
   // Layout and look.
   TAlignment alignment_ = taCenter;

@@ -22,11 +22,11 @@ int TNumIO2::CaretIndexAt(int x) {
       p = x - left_space_ - 3;
       break;
     case taRightJustify:
-      p = x + w - left_space_ - text_box_width_ + 3;
+      p = x + w - left_space_ - BoxWidth() + 3;
       break;
     case taCenter:
     default:
-      p = x - left_space_ - (text_box_width_ - w) / 2 - 1;
+      p = x - left_space_ - (BoxWidth() - w) / 2 - 1;
       break;
   }
   p = std::clamp(p, 0, w);
@@ -34,7 +34,7 @@ int TNumIO2::CaretIndexAt(int x) {
 }
 
 bool TNumIO2::InSpinColumn(int x, int y) const {
-  const int column = left_space_ + text_box_width_ + but_space_;
+  const int column = left_space_ + BoxWidth() + but_space_;
   return x > column && x < column + but_width_ && y > 0 && y < Height();
 }
 
@@ -55,7 +55,7 @@ void TNumIO2::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
 void TNumIO2::MouseMove(ShiftState shift, int x, int y) {
   mouse_zone_ = 0;
   if (x > left_space_) mouse_zone_ = 1;
-  if (x > left_space_ + text_box_width_) mouse_zone_ = 2;
+  if (x > left_space_ + BoxWidth()) mouse_zone_ = 2;
   if (shift & ssLeft) {
     const int index = CaretIndexAt(x);
     if (index > sel_start_) {

@@ -81,7 +81,7 @@ void TNumIO2::DrawCaptions(Canvas& canvas, int y0, int button_space) {
   }
   if (!right_text_.empty()) {
     const int width = canvas.TextWidth(right_text_);
-    const int box_end = l + button_space + text_box_width_;
+    const int box_end = l + button_space + BoxWidth();
     int x = box_end + (Width() - box_end - width) / 2;
     if (right_text_alignment_ == taLeftJustify) x = box_end + 7;
     if (right_text_alignment_ == taRightJustify) x = Width() - width - 6;
@@ -92,7 +92,7 @@ void TNumIO2::DrawCaptions(Canvas& canvas, int y0, int button_space) {
 void TNumIO2::DrawSpinButtons(Canvas& canvas) {
   const int h = Height();
   const int half = h / 2;
-  const int x1 = left_space_ + text_box_width_ + but_space_;
+  const int x1 = left_space_ + BoxWidth() + but_space_;
   const int x2 = x1 + but_width_ + 1;
   const int bottom = 2 * half - 1;  // the outline's last row is bottom - 1
   canvas.pen().color = kSpinOutlineColor;
@@ -123,7 +123,7 @@ void TNumIO2::DrawSpinButtons(Canvas& canvas) {
 void TNumIO2::DrawBox(Canvas& canvas) {
   const int h = Height();
   const int l = left_space_;
-  const int right = l + text_box_width_ + 2;
+  const int right = l + BoxWidth() + 2;
   const bool enabled = Enabled();
   Color fill = OutOfRange() ? color_warn_bg_ : color_box_bg_;
   if (!enabled) fill = kDisabledBoxColor;
@@ -156,7 +156,7 @@ void TNumIO2::DrawBox(Canvas& canvas) {
   canvas.Rectangle(l, 0, right, h - 1);
   canvas.brush().style = BrushStyle::kClear;
   Line(canvas, upper_left, l + 1, h - 3, l + 1, 1);
-  canvas.LineTo(l + text_box_width_ + 1, 1);
+  canvas.LineTo(l + BoxWidth() + 1, 1);
   Line(canvas, lower_right, l + 1, h - 1, right, h - 1);
   canvas.LineTo(right, 0);
 }
@@ -166,10 +166,10 @@ int TNumIO2::TextOffset(int text_width) const {
     case taLeftJustify:
       return 4;
     case taRightJustify:
-      return text_box_width_ - text_width - 2;
+      return BoxWidth() - text_width - 2;
     case taCenter:
     default:
-      return (text_box_width_ - text_width) / 2 + 2;
+      return (BoxWidth() - text_width) / 2 + 2;
   }
 }
 
@@ -178,7 +178,7 @@ void TNumIO2::DrawBoxText(Canvas& canvas, int y0, int text_width) {
   Color color = OutOfRange() ? color_warn_text_ : color_box_text_;
   if (!Enabled()) color = kDisabledTextColor;
   canvas.font().color = color;
-  const Rect clip{l + 3, 2, l + text_box_width_ - 1, Height() - 3};
+  const Rect clip{l + 3, 2, l + BoxWidth() - 1, Height() - 3};
   canvas.TextRect(clip, l + TextOffset(text_width), y0, text_);
 }
 
@@ -190,7 +190,7 @@ int TNumIO2::CharacterX(Canvas& canvas, int index, int text_width) {
 void TNumIO2::DrawCaretAndSelection(Canvas& canvas, int text_width) {
   const int h = Height();
   const int l = left_space_;
-  const int t = text_box_width_;
+  const int t = BoxWidth();
   ClampCaretAndSelection();
   if (caret_visible_) {
     // The caret stands a pixel left of where the character after it begins.

@@ -140,7 +140,7 @@ TNumLab::BoxText TNumLab::MakeBoxText(Canvas& canvas) const {
   std::string text = NumLabValueText(value_, TextSettings());
   OnBeforeDisplay(const_cast<TNumLab*>(this), text);
   // A state text is clipped at the box instead: it is a word, not a number to be misread.
-  if (display_type_ != dtState && canvas.TextWidth(text) > label_width_ - kBoxTextMargin) {
+  if (display_type_ != dtState && canvas.TextWidth(text) > BoxWidth() - kBoxTextMargin) {
     text = overflow_indicator_;
   }
   // The indicator is placed by its own width, so that it lines up like any other text.
@@ -155,7 +155,7 @@ std::string TNumLab::DisplayText() const {
 }
 
 void TNumLab::MouseMove(ShiftState shift, int x, int y) {
-  mouse_zone_ = x > left_space_ + label_width_ ? 2 : x > left_space_ ? 1 : 0;
+  mouse_zone_ = x > left_space_ + BoxWidth() ? 2 : x > left_space_ ? 1 : 0;
   GraphicControl::MouseMove(shift, x, y);
 }
 

@@ -8,6 +8,7 @@
 // of the control's size (Picture()) and copied in one step; a Transparent label combines it
 // with the parent by a bitwise AND, so the parent shows through everywhere but in the box.
 
+#include <algorithm>
 #include <string>
 
 #include "numctrl/frame_style.h"
@@ -116,6 +117,10 @@ class TNumLab : public GraphicControl {
   NumLabTextSettings TextSettings() const;
   // The text for the box and its width, measured with `canvas`'s font.
   BoxText MakeBoxText(Canvas& canvas) const;
+
+  // LabelWidth as the geometry uses it: any width beyond the largest control paints the same,
+  // and keeping it there lets the sums of positions never overflow.
+  int BoxWidth() const { return std::clamp(label_width_, -kMaxCoordinate, kMaxCoordinate); }
 
   // Painting (numlab_paint.cpp).
   void DrawCaptions(Canvas& canvas, int y0);

@@ -62,7 +62,7 @@ void TNumLab::Paint(Canvas& canvas) {
   // The inside of the box on the parent turns white first, so that the AND keeps the box's
   // own colours there while the rest of the parent shows through.
   canvas.brush() = Brush{kColorWhite, BrushStyle::kSolid};
-  canvas.FillRect({left_space_ + 2, 2, left_space_ + label_width_, Height() - 2});
+  canvas.FillRect({left_space_ + 2, 2, left_space_ + BoxWidth(), Height() - 2});
   canvas.DrawAnd(0, 0, picture_);
 }
 
@@ -81,7 +81,7 @@ void TNumLab::DrawCaption(Canvas& canvas, int x, int y0, const std::string& text
 void TNumLab::DrawCaptions(Canvas& canvas, int y0) {
   canvas.brush().style = BrushStyle::kClear;
   const int l = left_space_;
-  const int w = label_width_;
+  const int w = BoxWidth();
   if (!left_text_.empty()) {
     const int width = canvas.TextWidth(left_text_);
     const int x = left_text_alignment_ == taLeftJustify    ? 7
@@ -101,7 +101,7 @@ void TNumLab::DrawCaptions(Canvas& canvas, int y0) {
 
 void TNumLab::DrawBox(Canvas& canvas) {
   const int l = left_space_;
-  const int w = label_width_;
+  const int w = BoxWidth();
   const int h = Height();
   canvas.brush() = Brush{color_lab_bakg_, BrushStyle::kSolid};
   if (frame_style_ == fsNone || frame_style_ == fsSimple) {
@@ -126,7 +126,7 @@ void TNumLab::DrawBoxText(Canvas& canvas, int y0) {
   const BoxText box = MakeBoxText(canvas);
   if (box.text.empty()) return;
   const int l = left_space_;
-  const int w = label_width_;
+  const int w = BoxWidth();
   const int x = alignment_ == taLeftJustify    ? l + 4
                 : alignment_ == taRightJustify ? l + w - box.width - 2
                                                : l + (w - box.width) / 2 + 2;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "numio2_fixture.h"
 #include "platform/gfx/canvas.h"
 
@@ -214,6 +216,25 @@ TEST_F(NumIO2Paint, OddGeometryPaintsWithoutHarm) {
     }
   }
   form_->PaintAll();
+}
+
+// A box wider than any control runs past the right edge instead of wrapping round to the
+// left; the spin column beyond it is out of reach.
+TEST_F(NumIO2Paint, BoxOfExtremeWidthCoversTheRestOfTheField) {
+  driver_.AdvanceTime(TNumIO2::kCaretBlinkMs);  // hide the caret
+  field_->SetText("1");
+  field_->SetButVisible(true);
+  field_->SetTextBoxWidth(std::numeric_limits<int>::max());
+  EXPECT_EQ(At(159, kH / 2), 0xFFFFFFu);
+  driver_.MouseDown(*form_, {150, 5});
+  driver_.MouseUp(*form_, {150, 5});
+  EXPECT_EQ(field_->Text(), "1");
+
+  field_->SetTextBoxWidth(std::numeric_limits<int>::min());
+  field_->PaintPicture();
+  // The centred text of a box of huge negative width starts far to the left: every x lies past
+  // its end.
+  EXPECT_EQ(field_->CaretIndexAt(100), 1);
 }
 
 TEST_F(NumIO2Paint, TheFormShowsThePicture) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "numctrl/numlab.h"
@@ -471,6 +472,19 @@ TEST_F(NumLabTest, EmptyShowsTheBoxWithoutText) {
   const Span ink = InkColumns(kColorBlack, kL + 2, kL + kW);
   EXPECT_EQ(ink.first, -1);
   EXPECT_EQ(label_->Picture().PixelAt(kL + 1, 5), kColorBlack) << "the frame is still there";
+}
+
+// A box wider than any label runs past the right edge instead of wrapping round to the left.
+TEST_F(NumLabTest, BoxOfExtremeWidthCoversTheRestOfTheLabel) {
+  label_->SetColorLabBakG(kColorWhite);
+  label_->SetLabelWidth(std::numeric_limits<int>::max());
+  label_->PaintPicture();
+  EXPECT_EQ(label_->Picture().PixelAt(label_->Width() - 1, 12), kColorWhite);
+  EXPECT_EQ(label_->DisplayText(), "0.00");
+
+  label_->SetLabelWidth(std::numeric_limits<int>::min());
+  EXPECT_EQ(label_->DisplayText(), "*********");
+  label_->PaintPicture();
 }
 
 TEST_F(NumLabTest, CaptionsSitWhereTheirAlignmentSays) {
