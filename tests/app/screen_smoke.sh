@@ -61,4 +61,19 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 pid=
-echo "the window answered the keyboard and closed with its Exit button"
+
+# Ctrl+C in a terminal or `kill` ends the program like any other.
+"$stavik" &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Stavik$' >/dev/null
+kill -TERM "$pid"
+for _ in $(seq 25); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program ignored SIGTERM"
+  exit 1
+fi
+pid=
+echo "the window answered the keyboard, closed with its Exit button and ends on SIGTERM"

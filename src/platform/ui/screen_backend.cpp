@@ -58,6 +58,9 @@ class ScreenBackend : public Backend {
  public:
   ScreenBackend() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Ctrl+C in the terminal and `kill` end the program as they end any other; SDL would
+    // otherwise turn them into a quit event that no window asked for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
