@@ -65,7 +65,7 @@ class Backend {
   // A monotonic clock for timers. The headless clock only moves when a test advances it.
   virtual Milliseconds Now() = 0;
 
-  virtual WindowId CreateWindow(const WindowSpec& spec) = 0;
+  virtual WindowId CreateWindow(const WindowSpec& window_spec) = 0;
   virtual void DestroyWindow(WindowId window) = 0;
   virtual void ShowWindow(WindowId window, bool visible) = 0;
   virtual void SetTitle(WindowId window, std::string_view title) = 0;

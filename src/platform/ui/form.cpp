@@ -212,15 +212,15 @@ void Form::Present(const Rect& area) {
 void Form::CreateNativeWindow() {
   Application* app = Application::Current();
   if (!app || HasWindow()) return;
-  WindowSpec spec;
-  spec.title = Caption();
-  spec.client_size = {Width(), Height()};
-  spec.resizable = border_style_ == bsSizeable || border_style_ == bsSizeToolWin;
-  spec.decorated = border_style_ != bsNone;
-  spec.centered = position_ == poScreenCenter || position_ == poDesktopCenter ||
-                  position_ == poMainFormCenter || position_ == poOwnerFormCenter;
-  spec.position = {Left(), Top()};
-  window_ = app->GetBackend().CreateWindow(spec);
+  WindowSpec window_spec;
+  window_spec.title = Caption();
+  window_spec.client_size = {Width(), Height()};
+  window_spec.resizable = border_style_ == bsSizeable || border_style_ == bsSizeToolWin;
+  window_spec.decorated = border_style_ != bsNone;
+  window_spec.centered = position_ == poScreenCenter || position_ == poDesktopCenter ||
+                         position_ == poMainFormCenter || position_ == poOwnerFormCenter;
+  window_spec.position = {Left(), Top()};
+  window_ = app->GetBackend().CreateWindow(window_spec);
 }
 
 void Form::DestroyNativeWindow() {

@@ -4,9 +4,14 @@
 
 namespace stavik {
 
-WindowId HeadlessBackend::CreateWindow(const WindowSpec& spec) {
+WindowId HeadlessBackend::CreateWindow(const WindowSpec& window_spec) {
   WindowId id = next_id_++;
-  windows_[id] = {spec.title, spec.client_size, spec.resizable, spec.centered, false, 0};
+  windows_[id] = {window_spec.title,
+                  window_spec.client_size,
+                  window_spec.resizable,
+                  window_spec.centered,
+                  false,
+                  0};
   return id;
 }
 

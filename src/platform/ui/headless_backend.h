@@ -33,7 +33,7 @@ class HeadlessBackend : public Backend {
   // Moves the clock; timers fire when the application next turns its loop.
   void SetNow(Milliseconds now) { now_ = now; }
 
-  WindowId CreateWindow(const WindowSpec& spec) override;
+  WindowId CreateWindow(const WindowSpec& window_spec) override;
   void DestroyWindow(WindowId window) override;
   void ShowWindow(WindowId window, bool visible) override;
   void SetTitle(WindowId window, std::string_view title) override;

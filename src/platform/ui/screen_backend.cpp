@@ -90,19 +90,19 @@ class ScreenBackend : public Backend {
   Milliseconds Now() override { return SDL_GetTicks64(); }
   int Zoom() const override { return zoom_; }
 
-  WindowId CreateWindow(const WindowSpec& spec) override {
-    int zoom = FittingZoom(spec.client_size);
+  WindowId CreateWindow(const WindowSpec& window_spec) override {
+    int zoom = FittingZoom(window_spec.client_size);
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (!spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
-    int x = spec.centered ? int(SDL_WINDOWPOS_CENTERED) : spec.position.x;
-    int y = spec.centered ? int(SDL_WINDOWPOS_CENTERED) : spec.position.y;
+    if (window_spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (!window_spec.decorated) flags |= SDL_WINDOW_BORDERLESS;
+    int x = window_spec.centered ? int(SDL_WINDOWPOS_CENTERED) : window_spec.position.x;
+    int y = window_spec.centered ? int(SDL_WINDOWPOS_CENTERED) : window_spec.position.y;
     Native w;
     w.zoom = zoom;
-    w.client = spec.client_size;
-    w.window = SDL_CreateWindow(Cp1252ToUtf8(spec.title).c_str(), x, y,
-                                std::max(1, spec.client_size.width * zoom),
-                                std::max(1, spec.client_size.height * zoom), flags);
+    w.client = window_spec.client_size;
+    w.window = SDL_CreateWindow(Cp1252ToUtf8(window_spec.title).c_str(), x, y,
+                                std::max(1, window_spec.client_size.width * zoom),
+                                std::max(1, window_spec.client_size.height * zoom), flags);
     if (!w.window)
       throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
     w.renderer = SDL_CreateRenderer(w.window, -1, 0);
