@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/number_output.h"
 #include "distributions/distributions.h"
 #include "numtext/numtext.h"
 #include "platform/base/cp1252.h"
@@ -84,9 +85,7 @@ class ArgReader {
 };
 
 std::string Show(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
+  return FormatDouble(v);
 }
 std::string Show(std::int64_t v) {
   return std::to_string(v);

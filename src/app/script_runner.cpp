@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/frm_stavik.h"
+#include "app/number_output.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/cp1252.h"
@@ -38,12 +39,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"Up", VK_UP, 0},          {"Down", VK_DOWN, 0},     {"Tab", VK_TAB, 0},
     {"Ctrl+C", 'C', ssCtrl},   {"Ctrl+V", 'V', ssCtrl},  {"Ctrl+X", 'X', ssCtrl},
 };
-
-std::string FormatDouble(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 class ScriptSession {
  public:
