@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "chart/axis_kinds.h"
 #include "chart/chart_events.h"
 #include "platform/gfx/color.h"
+#include "scales/scale_types.h"
 
 namespace stavik {
 
@@ -47,7 +47,7 @@ class ChartAxes {
   double TickValue(int layer, bool horizontal, int index) const;
 
   // Receives every tick notification of the scales.
-  TChartTickDrawnEvent on_tick;
+  TScaleTickDrawnEvent on_tick;
 
  private:
   struct Impl;

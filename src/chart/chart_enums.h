@@ -81,8 +81,8 @@ enum TScaleLocHoriz : std::uint8_t { slTop, slBottom };
 enum TScaleLocVert : std::uint8_t { slLeft, slRight };
 
 inline std::vector<std::string> GridStyleNames() {
-  return {"gsNone",       "gsPoints",        "gsVertLines",    "gsHorizLines",
-          "gsLines",      "gsHorizDotLines", "gsVertDotLines", "gsDotLines"};
+  return {"gsNone",  "gsPoints",        "gsVertLines",    "gsHorizLines",
+          "gsLines", "gsHorizDotLines", "gsVertDotLines", "gsDotLines"};
 }
 inline std::vector<std::string> ShadowStyleNames() {
   return {"ssFlying", "ssBox"};
@@ -94,9 +94,9 @@ inline std::vector<std::string> CaptionAnchorVertNames() {
   return {"cavControlTop", "cavChartTop", "cavChartCenter", "cavChartBottom", "cavControlBottom"};
 }
 inline std::vector<std::string> MouseActModeNames() {
-  return {"maNone",       "maPan",         "maPanHoriz",   "maPanVert", "maRubberBand",
-          "maZoom",       "maZoomWind",    "maZoomWindPos", "maZoomDrag", "maDragCrossH",
-          "maDragLabel",  "maRotate",      "maRotAndZoom", "maRotXOnly", "maRotZOnly"};
+  return {"maNone",      "maPan",      "maPanHoriz",    "maPanVert",  "maRubberBand",
+          "maZoom",      "maZoomWind", "maZoomWindPos", "maZoomDrag", "maDragCrossH",
+          "maDragLabel", "maRotate",   "maRotAndZoom",  "maRotXOnly", "maRotZOnly"};
 }
 inline std::vector<std::string> LayoutNames() {
   return {"rcl_X1Bottom_Y1Left", "rcl_X1Bottom_Y2Left", "rcl_X1Bottom_Y3Left",
@@ -110,8 +110,8 @@ inline std::vector<std::string> BkgFillNames() {
   return {"bfSimple", "bfStretch", "bfTile"};
 }
 inline std::vector<std::string> BGAreaModeNames() {
-  return {"bamNone", "bamLeft", "bamRight", "bamTop", "bamBottom", "bamVStripe", "bamHStripe",
-          "bamRect"};
+  return {"bamNone",   "bamLeft",    "bamRight",   "bamTop",
+          "bamBottom", "bamVStripe", "bamHStripe", "bamRect"};
 }
 inline std::vector<std::string> TxtLblAttachModeNames() {
   return {"tlamNone", "tlamXOnly", "tlamYOnly", "tlamBoth"};

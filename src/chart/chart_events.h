@@ -1,9 +1,9 @@
 #pragma once
 // The event types a chart publishes besides the toolkit's ordinary control events.
 
-#include "chart/axis_kinds.h"
 #include "platform/core/event.h"
 #include "platform/ui/keys.h"
+#include "scales/scale.h"
 
 namespace stavik {
 
@@ -17,7 +17,5 @@ using TZoomPanEvent = NotifyEvent;
 // Sender, WhichCrossHair / WhichTextLabel.
 using TCrossHairMoveEvent = Event<Persistent*, int>;
 using TTextLabelMoveEvent = Event<Persistent*, int>;
-// Sender, Canvas, ScaleType, CurrentTickPos, ChartX, ChartY: one tick an axis has drawn.
-using TChartTickDrawnEvent = Event<Persistent*, Canvas*&, TScaleType, double, int, int>;
 
 }  // namespace stavik

@@ -38,7 +38,8 @@ TCustomRChart::TCustomRChart(Component* owner)
   for (int n = 1; n <= kLayers; ++n) {
     auto x = std::make_unique<TScalePropsHoriz>();
     auto y = std::make_unique<TScalePropsVert>();
-    for (TScaleProps* props : {static_cast<TScaleProps*>(x.get()), static_cast<TScaleProps*>(y.get())}) {
+    for (TScaleProps* props :
+         {static_cast<TScaleProps*>(x.get()), static_cast<TScaleProps*>(y.get())}) {
       props->SetColorScale(kLayerColors[n - 1]);
       props->SetScaleType(props == x.get() ? (n % 2 ? sctXT : sctXB) : (n % 2 ? sctYR : sctYL));
       props->SetScalePos((n - 1) / 2 * (props == x.get() ? 30 : 50));

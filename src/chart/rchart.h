@@ -178,7 +178,7 @@ class TCustomRChart : public WinControl {
   // --- Events ---------------------------------------------------------------------------------
   TMouseMoveInChartEvent OnMouseMoveInChart;
   TZoomPanEvent OnZoomPan;
-  TChartTickDrawnEvent OnScaleTickDrawn;
+  TScaleTickDrawnEvent OnScaleTickDrawn;
   TRenderEvent OnBeforeRenderData;
   TRenderEvent OnDataRendered;
   TRenderEvent OnScalesRendered;

@@ -22,8 +22,7 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Bool("AutoRedraw", &T::AutoRedraw, &T::SetAutoRedraw)
           .Object("BackGroundImg", [](T& c) -> Persistent& { return c.BackGroundImg(); })
           .String("Caption", &T::Caption, &T::SetCaption)
-          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment,
-                &T::SetCaptionAlignment)
+          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment, &T::SetCaptionAlignment)
           .Enum("CaptionAnchorHoriz", CaptionAnchorHorizNames(), &T::CaptionAnchorHoriz,
                 &T::SetCaptionAnchorHoriz)
           .Enum("CaptionAnchorVert", CaptionAnchorVertNames(), &T::CaptionAnchorVert,
@@ -73,19 +72,16 @@ const ClassInfo& TRChart::StaticClassInfo() {
                &T::TextFontStyle, &T::SetTextFontStyle)
           .Reference("UseDataOf", &T::UseDataOfName, &T::SetUseDataOfName)
           .Color("WindColor", &T::WindColor, &T::SetWindColor)
-          .Event("OnMouseMoveInChart", [](T& c) -> TMouseMoveInChartEvent& {
-            return c.OnMouseMoveInChart;
-          })
+          .Event("OnMouseMoveInChart",
+                 [](T& c) -> TMouseMoveInChartEvent& { return c.OnMouseMoveInChart; })
           .Event("OnZoomPan", [](T& c) -> TZoomPanEvent& { return c.OnZoomPan; })
           .Event("OnScaleTickDrawn",
-                 [](T& c) -> TChartTickDrawnEvent& { return c.OnScaleTickDrawn; })
+                 [](T& c) -> TScaleTickDrawnEvent& { return c.OnScaleTickDrawn; })
           .Event("OnBeforeRenderData", [](T& c) -> TRenderEvent& { return c.OnBeforeRenderData; })
           .Event("OnDataRendered", [](T& c) -> TRenderEvent& { return c.OnDataRendered; })
           .Event("OnScalesRendered", [](T& c) -> TRenderEvent& { return c.OnScalesRendered; })
-          .Event("OnCrossHairMove",
-                 [](T& c) -> TCrossHairMoveEvent& { return c.OnCrossHairMove; })
-          .Event("OnTextLabelMove",
-                 [](T& c) -> TTextLabelMoveEvent& { return c.OnTextLabelMove; })
+          .Event("OnCrossHairMove", [](T& c) -> TCrossHairMoveEvent& { return c.OnCrossHairMove; })
+          .Event("OnTextLabelMove", [](T& c) -> TTextLabelMoveEvent& { return c.OnTextLabelMove; })
           .Build();
   return info;
 }

@@ -15,7 +15,10 @@ class GridSteps {
  public:
   GridSteps(const ChartAxes& axes, int layer, bool horizontal, const TScaleProps& scale,
             double spacing)
-      : axes_(axes), layer_(layer), horizontal_(horizontal), log_(scale.Logarithmic()),
+      : axes_(axes),
+        layer_(layer),
+        horizontal_(horizontal),
+        log_(scale.Logarithmic()),
         spacing_(spacing) {
     lo_ = std::min(scale.RangeLow(), scale.RangeHigh());
     hi_ = std::max(scale.RangeLow(), scale.RangeHigh());

@@ -47,8 +47,7 @@ void TCustomRChart::DrawTextLabel(Canvas& canvas, const TTextLabel& label, int l
   const bool y_world = attach == tlamYOnly || attach == tlamBoth;
   if (x_world || y_world) {
     // The unused coordinate may be anything; only the mapped one must be a number.
-    if (!MapClamped(label.Layer(), x_world ? label.PosX() : 0, y_world ? label.PosY() : 0,
-                    world)) {
+    if (!MapClamped(label.Layer(), x_world ? label.PosX() : 0, y_world ? label.PosY() : 0, world)) {
       return;
     }
   }
@@ -61,8 +60,8 @@ void TCustomRChart::DrawTextLabel(Canvas& canvas, const TTextLabel& label, int l
 
   canvas.font() = label.GetFont().Description();
   canvas.pen() = Pen{label.ColorBorder(), PenStyle::kSolid, 1, PenMode::kCopy};
-  canvas.brush() = Brush{label.ColorBkg(),
-                         label.Transparent() ? BrushStyle::kClear : BrushStyle::kSolid};
+  canvas.brush() =
+      Brush{label.ColorBkg(), label.Transparent() ? BrushStyle::kClear : BrushStyle::kSolid};
   const std::vector<std::string> lines = SplitLines(label.Caption());
   const int n = int(lines.size());
   int w = 0;

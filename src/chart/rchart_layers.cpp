@@ -112,8 +112,7 @@ void TCustomRChart::PixelToWorld(int layer, int px, int py, double& x, double& y
 
 // ---- Ranges ----
 
-void TCustomRChart::SetRange(int layer, double x_low, double y_low, double x_high,
-                             double y_high) {
+void TCustomRChart::SetRange(int layer, double x_low, double y_low, double x_high, double y_high) {
   if (layer == 0) {
     for (int n = 1; n <= kLayers; ++n) SetLayerRange(n, x_low, y_low, x_high, y_high);
   } else if (layer >= 1 && layer <= kLayers) {
@@ -252,16 +251,14 @@ void TCustomRChart::Join(bool x_axis, int layer, int controller) {
     return x_axis ? joint_layers_.XControlledBy(n) : joint_layers_.YControlledBy(n);
   };
   if (controller < 1 || controller > kLayers) {
-    throw EQSKRChartError("Destination layer " + std::to_string(controller) +
-                          " is out of range");
+    throw EQSKRChartError("Destination layer " + std::to_string(controller) + " is out of range");
   }
   if (controller == layer) {
     joint_layers_.StoreEntry(x_axis, layer, layer);
     return;
   }
   if (entry(controller) != controller) {
-    throw EQSKRChartError("Destination layer " + std::to_string(controller) +
-                          " is already joined");
+    throw EQSKRChartError("Destination layer " + std::to_string(controller) + " is already joined");
   }
   std::string followers;
   for (int k = 1; k <= kLayers; ++k) {

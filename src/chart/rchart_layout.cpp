@@ -30,23 +30,59 @@ LayoutSpec SpecOf(TrcLayout layout) {
     case rcl_X1Bottom_Y1Left:
       return {50, 20, 20, 40, -16, false, {near0, off, off, off}, {near0, off, off, off}};
     case rcl_X1Bottom_Y2Left:
-      return {100, 20, 24, 40, -16, false, {near0, off, off, off},
+      return {100,
+              20,
+              24,
+              40,
+              -16,
+              false,
+              {near0, off, off, off},
               {near0, AxisLook{true, false, 50}, off, off}};
     case rcl_X1Bottom_Y3Left:
-      return {150, 20, 24, 40, -16, false, {near0, off, off, off},
+      return {150,
+              20,
+              24,
+              40,
+              -16,
+              false,
+              {near0, off, off, off},
               {near0, AxisLook{true, false, 50}, AxisLook{true, false, 100}, off}};
     case rcl_X1Bottom_Y4Left:
-      return {200, 20, 24, 40, -16, false, {near0, off, off, off},
+      return {200,
+              20,
+              24,
+              40,
+              -16,
+              false,
+              {near0, off, off, off},
               {near0, AxisLook{true, false, 50}, AxisLook{true, false, 100},
                AxisLook{true, false, 150}}};
     case rcl_X1Bottom_Y2Both:
-      return {50, 50, 24, 40, -20, true, {near0, off, off, off},
+      return {50,
+              50,
+              24,
+              40,
+              -20,
+              true,
+              {near0, off, off, off},
               {near0, AxisLook{true, true, 0}, off, off}};
     case rcl_X2Bottom_Y2Left:
-      return {100, 20, 24, 70, -16, false, {near0, AxisLook{true, false, 30}, off, off},
+      return {100,
+              20,
+              24,
+              70,
+              -16,
+              false,
+              {near0, AxisLook{true, false, 30}, off, off},
               {near0, AxisLook{true, false, 50}, off, off}};
     case rcl_X2Both_Y2Both:
-      return {50, 50, 48, 40, -46, true, {near0, AxisLook{true, true, 0}, off, off},
+      return {50,
+              50,
+              48,
+              40,
+              -46,
+              true,
+              {near0, AxisLook{true, true, 0}, off, off},
               {near0, AxisLook{true, true, 0}, off, off}};
   }
   return SpecOf(rcl_X1Bottom_Y1Left);

@@ -8,8 +8,8 @@
 namespace stavik {
 
 bool TCustomRChart::InPlot(int px, int py) const {
-  return margin_left_ <= px && px <= Width() - margin_right_ - shadow_width_ &&
-         margin_top_ <= py && py <= Height() - margin_bottom_ - shadow_width_;
+  return margin_left_ <= px && px <= Width() - margin_right_ - shadow_width_ && margin_top_ <= py &&
+         py <= Height() - margin_bottom_ - shadow_width_;
 }
 
 void TCustomRChart::MouseMove(ShiftState shift, int x, int y) {
@@ -19,16 +19,29 @@ void TCustomRChart::MouseMove(ShiftState shift, int x, int y) {
       app->SetScreenCursor(crDefault);
     } else {
       switch (mouse_action_) {
-        case maNone: app->SetScreenCursor(crCross); break;
+        case maNone:
+          app->SetScreenCursor(crCross);
+          break;
         case maPan:
         case maPanHoriz:
-        case maPanVert: app->SetScreenCursor(1); break;
-        case maZoomWind: app->SetScreenCursor(2); break;
-        case maZoomDrag: app->SetScreenCursor(3); break;
-        case maZoomWindPos: app->SetScreenCursor(4); break;
+        case maPanVert:
+          app->SetScreenCursor(1);
+          break;
+        case maZoomWind:
+          app->SetScreenCursor(2);
+          break;
+        case maZoomDrag:
+          app->SetScreenCursor(3);
+          break;
+        case maZoomWindPos:
+          app->SetScreenCursor(4);
+          break;
         case maDragCrossH:
-        case maDragLabel: app->SetScreenCursor(crDefault); break;
-        default: break;
+        case maDragLabel:
+          app->SetScreenCursor(crDefault);
+          break;
+        default:
+          break;
       }
     }
   }

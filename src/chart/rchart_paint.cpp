@@ -65,11 +65,11 @@ void TCustomRChart::DrawShadow(Canvas& canvas) {
   canvas.brush().color = shadow_color_;
   canvas.pen().color = shadow_style_ == ssFlying ? shadow_color_ : kColorBlack;
   const int e = shadow_style_ == ssFlying ? sw - 1 : 0;
-  const std::array<Point, 4> bottom = {
-      Point{e, h - sw}, Point{sw - 1, h - 1}, Point{w - 1, h - 1}, Point{w - sw, h - sw}};
+  const std::array<Point, 4> bottom = {Point{e, h - sw}, Point{sw - 1, h - 1}, Point{w - 1, h - 1},
+                                       Point{w - sw, h - sw}};
   canvas.Polygon(bottom);
-  const std::array<Point, 4> right = {
-      Point{w - sw, h - sw}, Point{w - 1, h - 1}, Point{w - 1, sw - 1}, Point{w - sw, e}};
+  const std::array<Point, 4> right = {Point{w - sw, h - sw}, Point{w - 1, h - 1},
+                                      Point{w - 1, sw - 1}, Point{w - sw, e}};
   canvas.Polygon(right);
   canvas.pen() = Pen{kColorBlack, PenStyle::kSolid, 1, PenMode::kCopy};
   const std::array<Point, 5> outline = {Point{0, 0}, Point{w - sw, 0}, Point{w - sw, h - sw},
@@ -82,18 +82,38 @@ void TCustomRChart::DrawCaption(Canvas& canvas) {
   const int w = Width(), h = Height(), sw = shadow_width_;
   int x = 0, y = 0;
   switch (caption_anchor_horiz_) {
-    case cahControlLeft: x = 0; break;
-    case cahChartLeft: x = margin_left_; break;
-    case cahChartCenter: x = margin_left_ + (w - margin_left_ - margin_right_ - sw) / 2; break;
-    case cahChartRight: x = w - margin_right_ - sw; break;
-    case cahControlRight: x = w; break;
+    case cahControlLeft:
+      x = 0;
+      break;
+    case cahChartLeft:
+      x = margin_left_;
+      break;
+    case cahChartCenter:
+      x = margin_left_ + (w - margin_left_ - margin_right_ - sw) / 2;
+      break;
+    case cahChartRight:
+      x = w - margin_right_ - sw;
+      break;
+    case cahControlRight:
+      x = w;
+      break;
   }
   switch (caption_anchor_vert_) {
-    case cavControlTop: y = 0; break;
-    case cavChartTop: y = margin_top_; break;
-    case cavChartCenter: y = margin_top_ + (h - margin_top_ - margin_bottom_ - sw) / 2; break;
-    case cavChartBottom: y = h - margin_bottom_; break;
-    case cavControlBottom: y = h; break;
+    case cavControlTop:
+      y = 0;
+      break;
+    case cavChartTop:
+      y = margin_top_;
+      break;
+    case cavChartCenter:
+      y = margin_top_ + (h - margin_top_ - margin_bottom_ - sw) / 2;
+      break;
+    case cavChartBottom:
+      y = h - margin_bottom_;
+      break;
+    case cavControlBottom:
+      y = h;
+      break;
   }
   x += caption_pos_x_;
   y += caption_pos_y_;
@@ -164,14 +184,29 @@ void TCustomRChart::DrawArea(Canvas& canvas, int left, int top) {
   const int l = left, r = left + plot.width, t = top, btm = top + plot.height;
   Rect area;
   switch (mode) {
-    case bamLeft: area = {l, t, a.x, btm}; break;
-    case bamRight: area = {b.x, t, r, btm}; break;
-    case bamTop: area = {l, t, r, a.y}; break;
-    case bamBottom: area = {l, b.y, r, btm}; break;
-    case bamVStripe: area = {a.x, t, b.x, btm}; break;
-    case bamHStripe: area = {l, a.y, r, b.y}; break;
-    case bamRect: area = {a.x, a.y, b.x, b.y}; break;
-    case bamNone: return;
+    case bamLeft:
+      area = {l, t, a.x, btm};
+      break;
+    case bamRight:
+      area = {b.x, t, r, btm};
+      break;
+    case bamTop:
+      area = {l, t, r, a.y};
+      break;
+    case bamBottom:
+      area = {l, b.y, r, btm};
+      break;
+    case bamVStripe:
+      area = {a.x, t, b.x, btm};
+      break;
+    case bamHStripe:
+      area = {l, a.y, r, b.y};
+      break;
+    case bamRect:
+      area = {a.x, a.y, b.x, b.y};
+      break;
+    case bamNone:
+      return;
   }
   canvas.pen().color = background_.AreaColor();
   canvas.brush() = Brush{background_.AreaColor(), BrushStyle::kSolid};
@@ -287,8 +322,8 @@ void TCustomRChart::RenderData(Canvas& canvas_in, int left, int top, bool monoch
   const Size plot = PlotSize();
   after->pen() = Pen{chart_frame_color_, PenStyle::kSolid, 1, PenMode::kCopy};
   const int r = left + plot.width - 1, b = top + plot.height - 1;
-  const std::array<Point, 5> frame = {Point{left, top}, Point{r, top}, Point{r, b},
-                                      Point{left, b}, Point{left, top}};
+  const std::array<Point, 5> frame = {Point{left, top}, Point{r, top}, Point{r, b}, Point{left, b},
+                                      Point{left, top}};
   after->Polyline(frame);
 }
 

@@ -45,9 +45,9 @@ void TScaleProps::SetDecPlaces(int value) {
 }
 
 void TScaleProps::SetLogarithmic(bool value) {
-  const bool allowed = !value || IsLoading() ||
-                       (range_low_ >= kLogFloor && range_high_ >= kLogFloor &&
-                        label_type_ != ftDateTime);
+  const bool allowed =
+      !value || IsLoading() ||
+      (range_low_ >= kLogFloor && range_high_ >= kLogFloor && label_type_ != ftDateTime);
   if (allowed) logarithmic_ = value;
   Changed();
 }

@@ -8,14 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "chart/axis_kinds.h"
 #include "chart/chart_enums.h"
-#include "numtext/dt_label.h"
 #include "platform/core/event.h"
 #include "platform/core/persistent.h"
 #include "platform/gfx/color.h"
 #include "platform/stdctrls/alignment.h"
 #include "platform/ui/font_settings.h"
+#include "scales/dt_label_settings.h"
+#include "scales/scale_types.h"
 
 namespace stavik {
 
@@ -44,8 +44,8 @@ class TScaleProps : public Persistent {
   void SetCaptionAnchor(TScaleUnitAnchor value);
   Color ColorScale() const { return color_scale_; }
   void SetColorScale(Color value);
-  TDTLabel& DateFormat() { return date_format_; }
-  const TDTLabel& DateFormat() const { return date_format_; }
+  DTLabelSettings& DateFormat() { return date_format_; }
+  const DTLabelSettings& DateFormat() const { return date_format_; }
   int DecPlaces() const { return dec_places_; }
   void SetDecPlaces(int value);  // clamped to -3 .. 12
   FontSettings& GetFont() { return font_; }
@@ -98,7 +98,7 @@ class TScaleProps : public Persistent {
   TAlignment caption_alignment_ = taCenter;
   TScaleUnitAnchor caption_anchor_ = uaSclTopLft;
   Color color_scale_ = kColorBlack;
-  TDTLabel date_format_;
+  DTLabelSettings date_format_;
   int dec_places_ = -2;
   FontSettings font_;
   bool logarithmic_ = false;

@@ -12,10 +12,10 @@ const ClassInfo& TScaleProps::StaticClassInfo() {
           .String("Caption", &T::Caption, &T::SetCaption)
           .Int("CaptionPosX", &T::CaptionPosX, &T::SetCaptionPosX)
           .Int("CaptionPosY", &T::CaptionPosY, &T::SetCaptionPosY)
-          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment,
-                &T::SetCaptionAlignment)
+          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment, &T::SetCaptionAlignment)
           .Enum("CaptionAnchor", ScaleUnitAnchorNames(), &T::CaptionAnchor, &T::SetCaptionAnchor)
           .Color("ColorScale", &T::ColorScale, &T::SetColorScale)
+          .Object("DateFormat", [](T& t) -> Persistent& { return t.DateFormat(); })
           .Int("DecPlaces", &T::DecPlaces, &T::SetDecPlaces)
           .Object("Font", [](T& t) -> Persistent& { return t.GetFont(); })
           .Enum("LabelType", FigTypeNames(), &T::LabelType, &T::SetLabelType)
