@@ -65,7 +65,7 @@ TEST_F(PaintTest, StraightLinesSetTheStartAndNotTheEndPixel) {
   EXPECT_EQ(b.PixelAt(155, 55), kColorRed);
   EXPECT_EQ(b.PixelAt(103, 55), kColorRed);
   EXPECT_EQ(b.PixelAt(102, 55), kColorWhite);
-  EXPECT_EQ(CountColor(b, kColorRed, b.Bounds()), 35 + 34 + 53);
+  EXPECT_EQ(CountColor(b, kColorRed, b.Bounds()), 35 + 35 + 53);
 }
 
 TEST_F(PaintTest, LongCurvesStayConnectedAcrossPolylineBatches) {
