@@ -240,9 +240,20 @@ TEST(LinearTicks, UnusableRangesDrawNothingAndNeverStall) {
                               {1e-320, 5e-320, 3},
                               {-1e308, -1e307, 10}}) {
     const ScaleTickPass pass = ComputeScaleTicks(Axis(low, high, n));
-    EXPECT_LE(pass.ticks.size(), size_t(kMaxScaleTicks)) << low << ".." << high;
+    EXPECT_LE(pass.ticks.size(), 2u * kMaxScaleTicks) << low << ".." << high;
     for (const ScaleTick& t : pass.ticks) ASSERT_TRUE(std::isfinite(t.value));
   }
+  // Unit steps lost in rounding end the pass instead of repeating one tick.
+  EXPECT_LE(ComputeScaleTicks(Axis(1e300, 1.0000000000001e300, 0)).ticks.size(), 2u);
+}
+
+TEST(LinearTicks, TooManyShortTicksLeaveRoomForTheMainTicks) {
+  const ScaleTickPass pass = ComputeScaleTicks(Axis(0, 1e6, 0));  // a million unit steps
+  const std::vector<double> main = Values(pass, true);
+  ASSERT_EQ(main.size(), size_t(kMaxScaleTicks));
+  EXPECT_EQ(main[5], 5);
+  EXPECT_EQ(Values(pass, false).size(), size_t(kMaxScaleTicks));
+  EXPECT_EQ(Labels(pass)[1], " 1.0E+00");
 }
 
 // --- Logarithmic axes -----------------------------------------------------------------------
