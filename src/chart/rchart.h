@@ -325,6 +325,4 @@ class TRChart : public TCustomRChart {
   explicit TRChart(Component* owner = nullptr) : TCustomRChart(owner) {}
 };
 
-void RegisterRChart();
-
 }  // namespace stavik

@@ -51,7 +51,7 @@ TEST_F(PaintTest, ALineOfOnePixelSetsThatPixel) {
 
 TEST_F(PaintTest, StraightLinesSetTheStartAndNotTheEndPixel) {
   chart_->SetDataColor(kColorRed);
-  chart_->Line(0.5, 0.5, 0.5, 0.25);   // (155, 90) down to (155, 125)
+  chart_->Line(0.5, 0.5, 0.5, 0.25);    // (155, 90) down to (155, 125)
   chart_->Line(0.25, 0.25, 0.25, 0.5);  // (102, 125) up to (102, 90)
   chart_->Line(0.5, 0.75, 0.25, 0.75);  // (155, 55) left to (102, 55)
   chart_->PaintFull();
