@@ -243,7 +243,8 @@ void TCustomRChart::CopySettingsToAxis(int layer, bool horizontal) {
 }
 
 void TCustomRChart::ScaleSettingsChanged() {
-  if (applying_settings_ || IsDestroying()) return;
+  // While a description is applied the settings arrive one by one; Loaded applies them once.
+  if (applying_settings_ || IsDestroying() || IsLoading()) return;
   applying_settings_ = true;
   ++suspend_paint_;
   CopySettingsToAxes();
