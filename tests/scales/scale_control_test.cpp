@@ -325,6 +325,34 @@ TEST_F(ScaleTest, OpaqueScaleDrawsBackgroundAndFrame) {
   EXPECT_EQ(At(200, 50), kColorWhite);
 }
 
+TEST_F(ScaleTest, ExtremeSettingsDrawWithoutFault) {
+  const struct {
+    double low, high;
+    bool log;
+    TFigType type;
+  } ranges[] = {{-1e308, 1e308, false, ftNum},         {1e-300, 1e300, true, ftNum},
+                {-1e308, -1e307, false, ftTime},       {1e15, 1e15 + 100, false, ftTime},
+                {-693593, 3000000, false, ftDateTime}, {0, 1e-310, false, ftNum}};
+  for (TScaleType type : {sctXB, sctXT, sctYL, sctYR}) {
+    for (auto r : ranges) {
+      SCOPED_TRACE(testing::Message() << int(type) << " " << r.low << ".." << r.high);
+      scale_.SetScaleType(type);
+      scale_.SetLabelType(r.type);
+      scale_.SetRangeLow(r.low);
+      scale_.SetRangeHigh(r.high);
+      scale_.SetLogarithmic(r.log);
+      scale_.SetCaption("caption");
+      scale_.SetCaptionPosX(std::numeric_limits<int>::max());
+      scale_.SetCaptionPosY(std::numeric_limits<int>::min());
+      Draw();
+      EXPECT_LE(scale_.NumTicks(), TScale::kMaxRecordedTicks);
+      scale_.SetBounds(0, 0, 0, 0);
+      Draw();
+      scale_.SetBounds(0, 0, 400, 60);
+    }
+  }
+}
+
 // --- Embedding hooks ------------------------------------------------------------------------
 
 TEST_F(ScaleTest, SuspendedScaleDrawsOnlyThroughPaintNow) {
