@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "hostlink/demon_server.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
@@ -39,6 +40,7 @@ void RegisterStavikClasses() {
   RegisterStandardControls();
   RegisterNumIO2();
   RegisterNumLab();
+  RegisterDemonServer();
   RegisterComponentClass(TFrmStavik::StaticClassInfo());
 }
 
@@ -69,14 +71,19 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
   return info;
 }
 
-TFrmStavik::TFrmStavik(Component* owner)
-    : Form(owner),
-      translator_(std::make_unique<TBabelfish2000>("Stavik")),
-      charts_(std::make_unique<NoCharts>()) {}
+TFrmStavik::TFrmStavik(Component* owner) : Form(owner), charts_(std::make_unique<NoCharts>()) {}
 
 TFrmStavik::~TFrmStavik() {
   // The controls go first: the adapters and handlers refer to them only while we live.
   DestroyComponents();
+}
+
+TkdbDemonServer& TFrmStavik::Demon() const {
+  return RequireComponent<TkdbDemonServer>("cliDemon");
+}
+
+TBabelfish2000& TFrmStavik::Translator() const {
+  return Demon().Translator();
 }
 
 // Every control exists once the description is read: connect the handlers to them.
@@ -132,8 +139,8 @@ void TFrmStavik::Loaded() {
 
 void TFrmStavik::FormCreate(Persistent*) {
   try {
-    translator_->LoadTranslationFile(TranslationFileName(ProgramPath()));
-    translator_->TranslateComponent(*this);
+    Translator().LoadTranslationFile(TranslationFileName(ProgramPath()));
+    Translator().TranslateComponent(*this);
   } catch (const std::exception&) {
     started_ = false;
     Application* app = Application::Current();
