@@ -81,6 +81,17 @@ std::string Join(const std::vector<std::string>& words, std::size_t from) {
   return text;
 }
 
+// Parameters for a started program: one blank between them, an argument holding blanks in
+// double quotes, so the server splits them back as they were given.
+std::string JoinQuoted(const std::vector<std::string>& words, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    const bool quote = words[i].empty() || words[i].find_first_of(" \t") != std::string::npos;
+    text += (i > from ? " " : "") + (quote ? "\"" + words[i] + "\"" : words[i]);
+  }
+  return text;
+}
+
 // The command line the client component sees: which server to use, and the parameters it
 // would hand to a running instance.
 std::vector<std::string> ClientCommandLine(const Options& o) {
@@ -121,7 +132,7 @@ int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {
   const bool wait = !args.empty() && args[0] == "--wait";
   if (wait) args.erase(args.begin());
   if (args.empty()) throw UsageError("execute needs a program name");
-  const int result = client.ExecuteProgram(Utf8ToCp1252(args[0]), Utf8ToCp1252(Join(args, 1)),
+  const int result = client.ExecuteProgram(Utf8ToCp1252(args[0]), Utf8ToCp1252(JoinQuoted(args, 1)),
                                            /*show=*/1, wait);
   out << result << "\n";
   return 0;

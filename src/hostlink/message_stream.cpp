@@ -23,8 +23,12 @@ void AppendWord(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }  // namespace
 
 TimeStamp CurrentTimeStamp() {
+  return TimeStampAt(std::chrono::system_clock::now());
+}
+
+TimeStamp TimeStampAt(std::chrono::system_clock::time_point time) {
   using namespace std::chrono;
-  const auto now = time_point_cast<milliseconds>(system_clock::now());
+  const auto now = floor<milliseconds>(time);
   const auto today = floor<days>(now);
   TimeStamp stamp;
   stamp.milliseconds = static_cast<std::uint32_t>((now - today).count());

@@ -6,6 +6,7 @@
 // Reading checks every length against what is left and throws EDuxloMalformed rather than
 // reading past the end: payloads come from other processes.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,6 +26,8 @@ struct TimeStamp {
 
 // The current time (UTC) as a time stamp.
 TimeStamp CurrentTimeStamp();
+// The time stamp of `time` (UTC).
+TimeStamp TimeStampAt(std::chrono::system_clock::time_point time);
 
 class TDuxloMessageStream {
  public:

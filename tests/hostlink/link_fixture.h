@@ -1,0 +1,95 @@
+#pragma once
+// Every test gets its own runtime and configuration folders, so tests run side by side with
+// each other and with anything else on the machine.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostlink/demon_client.h"
+#include "hostlink/demon_server.h"
+#include "hostlink/document_database.h"
+#include "hostlink/link_names.h"
+#include "platform/base/program_path.h"
+#include "platform/ipc/command_line.h"
+#include "platform/ipc/runtime_folder.h"
+
+namespace stavik {
+
+class LinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/stavik-link-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directory(root_ + "/config");
+    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    SetCommandLine({"/opt/test/prog"});
+  }
+  void TearDown() override {
+    SetCommandLine({});
+    SetProgramPath({});
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  std::string Folder() const { return root_ + "/stavik"; }
+
+  // A client of `server`, loaded (registered) unless told otherwise.
+  std::unique_ptr<TkdbDemonClient> ClientOf(TkdbDemonServer& server, const std::string& title,
+                                            bool load = true,
+                                            std::vector<std::string> params = {}) {
+    std::vector<std::string> line{"/opt/test/prog", "/serverhandle=" + HandleText(server.Handle())};
+    line.insert(line.end(), params.begin(), params.end());
+    SetCommandLine(line);
+    auto client = std::make_unique<TkdbDemonClient>();
+    client->SetMultiStart(true);
+    client->OwnEntity().SetTitle(title);
+    if (load) {
+      client->BeginLoading();
+      client->EndLoading();
+    }
+    return client;
+  }
+
+  std::unique_ptr<TkdbDemonServer> Server() {
+    auto server = std::make_unique<TkdbDemonServer>();
+    server->SetMultiStart(true);
+    return server;
+  }
+
+  std::string root_;
+};
+
+// A document store held in memory.
+class FakeDatabase : public TDocumentDatabase {
+ public:
+  std::map<std::string, std::string> programs, maps, entries;
+  std::map<std::string, std::vector<std::uint8_t>> documents;
+
+  std::optional<std::string> ProgramPath(const std::string& name) override {
+    auto it = programs.find(name);
+    return it == programs.end() ? std::nullopt : std::optional(it->second);
+  }
+  std::optional<std::vector<std::uint8_t>> Document(const std::string& name) override {
+    auto it = documents.find(name);
+    return it == documents.end() ? std::nullopt : std::optional(it->second);
+  }
+  std::string MapName(const std::string& name) override {
+    auto it = maps.find(name);
+    return it == maps.end() ? name : it->second;
+  }
+  std::optional<std::string> EntryPath(const std::string& name) override {
+    auto it = entries.find(name);
+    return it == entries.end() ? std::nullopt : std::optional(it->second);
+  }
+};
+
+}  // namespace stavik
