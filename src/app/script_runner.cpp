@@ -246,7 +246,6 @@ class ScriptSession {
 
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
               const ScriptOptions& options) {
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   app.SetTitle("Stavik");
   TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);

@@ -42,6 +42,4 @@ class TkdbDemonClient : public TkdbCustomDemon {
   bool registered_ = false;
 };
 
-void RegisterDemonClient();
-
 }  // namespace stavik

@@ -13,8 +13,8 @@ const ClassInfo& TkdbDemonClient::StaticClassInfo() {
   return info;
 }
 
-void RegisterDemonClient() {
-  RegisterComponentClass(TkdbDemonClient::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TkdbDemonClient::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

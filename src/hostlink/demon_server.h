@@ -57,6 +57,4 @@ class TkdbDemonServer : public TkdbCustomDemon {
   int terminate_wait_ms_ = 5000;
 };
 
-void RegisterDemonServer();
-
 }  // namespace stavik

@@ -21,8 +21,8 @@ const ClassInfo& TkdbDemonServer::StaticClassInfo() {
   return info;
 }
 
-void RegisterDemonServer() {
-  RegisterComponentClass(TkdbDemonServer::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TkdbDemonServer::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik
