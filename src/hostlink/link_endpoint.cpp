@@ -171,7 +171,10 @@ bool LinkEndpoint::Send(const std::string& peer_path, std::uint32_t code,
     ~Unnest() { --n; }
   } unnest{nesting_};
 
-  std::size_t written = 0;
+  // A local socket takes a small frame at once; wait for room only when it does not.
+  const long first = SendSome(peer.Get(), bytes);
+  if (first == -2) return false;
+  std::size_t written = first > 0 ? static_cast<std::size_t>(first) : 0;
   std::vector<std::uint8_t> answer;
   while (true) {
     const std::uint64_t now = MonotonicMilliseconds();

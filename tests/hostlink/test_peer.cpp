@@ -3,8 +3,12 @@
 // line or ends.
 //
 //   hostlink_test_peer [--program NAME=PATH] [--document NAME=FILE] [--value NAME=TEXT]
-//                      [--map NAME=TEXT] [--entry NAME=PATH] ...
+//                      [--map NAME=TEXT] [--entry NAME=PATH] [--handle-file PATH] ...
+//
+// With --handle-file it writes its handle to that file and serves until it is ended by a
+// signal, without looking at its standard input (benchmarks start it that way).
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,8 +16,8 @@
 #include <string>
 
 #include "hostlink/demon_server.h"
-#include "hostlink/link_endpoint.h"
 #include "hostlink/fake_database.h"
+#include "hostlink/link_endpoint.h"
 #include "hostlink/link_names.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ipc/local_socket.h"
@@ -22,8 +26,13 @@ int main(int argc, char** argv) {
   using namespace stavik;
   FakeDatabase db;
   std::map<std::string, std::string> values;
+  std::string handle_file;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], pair = argv[i + 1];
+    if (option == "--handle-file") {
+      handle_file = pair;
+      continue;
+    }
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos) {
       std::cerr << "hostlink_test_peer: " << pair << " is not NAME=VALUE\n";
@@ -54,9 +63,14 @@ int main(int argc, char** argv) {
     value = values.count(name) ? values[name] : "";
   };
   std::cout << "serving " << HandleText(server.Handle()) << std::endl;
+  if (!handle_file.empty()) {
+    // Written under another name first, so a reader never sees half a handle.
+    std::ofstream(handle_file + ".part") << HandleText(server.Handle()) << "\n";
+    std::rename((handle_file + ".part").c_str(), handle_file.c_str());
+  }
   while (true) {
     std::vector<int> fds = server.Endpoint()->Descriptors();
-    fds.push_back(0);
+    if (handle_file.empty()) fds.push_back(0);
     bool input = false;
     for (int fd : WaitReadable(fds, -1)) {
       if (fd == 0)
