@@ -220,6 +220,29 @@ other_user)
   ! grep -q "^registered" "$tmp/calc.out" || fail "another user registered"
   finish calc
   ;;
+window)
+  # Two calculators on one (virtual) desktop leave one window; the window serves the link.
+  command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 77; }
+  export STAVIK_ZOOM=1
+  start first "$stavik"
+  first=$last_pid
+  for _ in $(seq 100); do
+    [ -n "$("$stavik" link servers 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  H=$("$stavik" link servers)
+  [ -n "$H" ] || fail "the first calculator does not serve the host link"
+  timeout 30 xdotool search --sync --onlyvisible --name '^Stavik$' >/dev/null ||
+    fail "no Stavik window appeared"
+  timeout 20 "$stavik" >"$tmp/second.out" 2>&1
+  status=$?
+  [ $status -eq 0 ] || fail "the second calculator exited with $status: $(cat "$tmp/second.out")"
+  kill -0 "$first" || fail "the first calculator ended"
+  expect_run 0 "$H" "$stavik" link servers
+  expect_run 0 "" "$stavik" link value TessalyHomeDir
+  windows=$(xdotool search --onlyvisible --name '^Stavik$' | wc -l)
+  [ "$windows" -eq 1 ] || fail "$windows Stavik windows are open"
+  ;;
 *)
   echo "unknown case $case_name"
   exit 2
