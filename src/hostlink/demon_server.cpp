@@ -134,6 +134,7 @@ void TkdbDemonServer::HandleMessage(TDuxloMessageStream& message) {
     case kMsgRegister: {
       auto client = std::make_unique<TEntity>(this);
       message.ReadEntity(*client);
+      if (clients_.size() >= kMaxClients) throw EDuxlo("Too many clients registered.");
       TEntity& added = *client;
       clients_.push_back(std::move(client));
       OnClientRegistered(this, added);

@@ -15,6 +15,10 @@ class TkdbDemonServer : public TkdbCustomDemon {
   STAVIK_CLASS_INFO()
 
  public:
+  // Registrations beyond this many are ignored: a program of the same user that registers in
+  // a loop must not make the server grow without end.
+  static constexpr std::size_t kMaxClients = 1024;
+
   explicit TkdbDemonServer(Component* owner = nullptr);
   // Ends the programs it started, then sends every client the quit message.
   ~TkdbDemonServer() override;

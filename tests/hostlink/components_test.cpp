@@ -119,9 +119,11 @@ TEST_F(Components, ShutdownEndsStartedProgramsAndReportsOneThatStays) {
   server->SetDatabase(&db);
   server->SetTerminateWait(300);
   testing::internal::CaptureStderr();
-  const int polite = server->ExecuteProgram("stubborn", "-c \"sleep 30\"", 1, false);
+  // exec: no grandchild outlives the test holding its output open. An ignored signal stays
+  // ignored across exec, so the second sleep does not end on SIGTERM.
+  const int polite = server->ExecuteProgram("stubborn", "-c \"exec sleep 30\"", 1, false);
   const int stubborn =
-      server->ExecuteProgram("stubborn", "-c \"trap '' TERM; sleep 30\"", 1, false);
+      server->ExecuteProgram("stubborn", "-c \"trap '' TERM; exec sleep 30\"", 1, false);
   // Give the shell time to install its trap.
   WaitForProgram(stubborn, 300);
   server.reset();
@@ -277,6 +279,20 @@ TEST_F(Components, RepliesNobodyWaitsForStayPendingButBounded) {
   TDuxloMessageStream newest = client->PendingReplies().back();
   newest.SetPosition(0);
   EXPECT_EQ(newest.ReadInt(), 99);
+}
+
+TEST_F(Components, RegistrationsAreBounded) {
+  auto server = Server();
+  auto client = ClientOf(*server, "A", false);
+  TEntity record;
+  record.SetTitle("again");
+  for (std::size_t i = 0; i < TkdbDemonServer::kMaxClients + 5; ++i) {
+    TDuxloMessageStream message(kMsgRegister);
+    message.WriteEntity(record);
+    client->SendRequest(client->ServerEntity(), message, nullptr);
+  }
+  EXPECT_EQ(server->Clients().size(), TkdbDemonServer::kMaxClients);
+  EXPECT_EQ(server->LastError(), "Too many clients registered.");
 }
 
 TEST_F(Components, MalformedRequestsAreIgnoredAndTheServerGoesOn) {
