@@ -12,10 +12,10 @@
 #include "app/link_cli.h"
 #include "app/script_runner.h"
 #include "hostlink/demon_server.h"
-#include "platform/ipc/command_line.h"
 #include "numtext/month_names.h"
 #include "numtext/separator.h"
 #include "platform/base/user_locale.h"
+#include "platform/ipc/command_line.h"
 #include "platform/ui/application.h"
 
 namespace {
