@@ -4,6 +4,7 @@
 #include <ios>
 #include <new>
 
+#include "hostlink/demon_server.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
@@ -69,14 +70,19 @@ namespace {
 const ClassRegistration registration(TFrmStavik::StaticClassInfo());
 }  // namespace
 
-TFrmStavik::TFrmStavik(Component* owner)
-    : Form(owner),
-      translator_(std::make_unique<TBabelfish2000>("Stavik")),
-      charts_(std::make_unique<NoCharts>()) {}
+TFrmStavik::TFrmStavik(Component* owner) : Form(owner), charts_(std::make_unique<NoCharts>()) {}
 
 TFrmStavik::~TFrmStavik() {
   // The controls go first: the adapters and handlers refer to them only while we live.
   DestroyComponents();
+}
+
+TkdbDemonServer& TFrmStavik::Demon() const {
+  return RequireComponent<TkdbDemonServer>("cliDemon");
+}
+
+TBabelfish2000& TFrmStavik::Translator() const {
+  return Demon().Translator();
 }
 
 // Every control exists once the description is read: connect the handlers to them.
@@ -142,8 +148,8 @@ std::string StartupErrorText(const std::exception& error) {
 // Any failure ends the program, with a message that says what went wrong.
 void TFrmStavik::FormCreate(Persistent*) {
   try {
-    translator_->LoadTranslationFile(TranslationFileName(ProgramPath()));
-    translator_->TranslateComponent(*this);
+    Translator().LoadTranslationFile(TranslationFileName(ProgramPath()));
+    Translator().TranslateComponent(*this);
   } catch (const std::exception& error) {
     started_ = false;
     Application* app = Application::Current();

@@ -16,6 +16,7 @@
 namespace stavik {
 
 class TPageControl;
+class TkdbDemonServer;
 
 // The translation file of a program: its full path with the file name cut at the first point,
 // then ".itl" ("/opt/my.calc.exe" gives "/opt/my.itl").
@@ -52,7 +53,9 @@ class TFrmStavik : public Form {
   void niProbFdf1Change(Persistent* sender);
   void niCritFdf1Change(Persistent* sender);
 
-  TBabelfish2000& Translator() { return *translator_; }
+  // The host-link component (cliDemon) owns the window's translator.
+  TkdbDemonServer& Demon() const;
+  TBabelfish2000& Translator() const;
   // False once the translation file failed to load: the program is ending.
   bool Started() const { return started_; }
 
@@ -63,7 +66,6 @@ class TFrmStavik : public Form {
 
   void Run(void (CalcHandlers::*handler)());
 
-  std::unique_ptr<TBabelfish2000> translator_;
   std::unique_ptr<NoCharts> charts_;
   ControlBindings bindings_;
   std::optional<CalcHandlers> handlers_;

@@ -9,10 +9,13 @@
 
 #include "app/calc_cli.h"
 #include "app/frm_stavik.h"
+#include "app/link_cli.h"
 #include "app/script_runner.h"
+#include "hostlink/demon_server.h"
 #include "numtext/month_names.h"
 #include "numtext/separator.h"
 #include "platform/base/user_locale.h"
+#include "platform/ipc/command_line.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -28,9 +31,12 @@ void ApplyUserLocale() {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: stavik                    open the calculator's window\n"
-         "       stavik script [FILE]      run the window headless on commands from FILE or "
+         "       stavik script [--single-instance] [FILE]\n"
+         "                                 run the window headless on commands from FILE or "
          "standard input\n"
-         "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n";
+         "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n"
+         "       stavik link COMMAND ...   talk to the running calculator or courseware host "
+         "(stavik link --help)\n";
 }
 
 int RunWindow() {
@@ -43,8 +49,11 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
+  app->SetTitle("Stavik");
   try {
-    app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+    auto& form = app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+    // A calculator already runs on this desktop: it stays alone, this one ends unseen.
+    if (form.Demon().SecondInstance()) return 0;
   } catch (const std::exception& e) {
     // The window could not be built (a fault in its description, or no memory left).
     app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
@@ -55,29 +64,45 @@ int RunWindow() {
 }
 
 int RunScriptMode(std::span<const std::string> args) {
+  stavik::ScriptOptions options;
+  if (!args.empty() && args[0] == "--single-instance") {
+    options.single_instance = true;
+    args = args.subspan(1);
+  }
   if (args.size() > 1) {
     std::cerr << "stavik script: takes at most one FILE\n";
     PrintUsage(std::cerr);
     return 2;
   }
   ApplyUserLocale();
-  if (args.empty() || args[0] == "-") return stavik::RunScript(std::cin, std::cout, std::cerr);
+  if (args.empty() || args[0] == "-") {
+    options.input_fd = 0;
+    return stavik::RunScript(std::cin, std::cout, std::cerr, options);
+  }
   std::ifstream file(args[0]);
   if (!file) {
     std::cerr << "stavik script: cannot read \"" << args[0] << "\"\n";
     return 2;
   }
-  return stavik::RunScript(file, std::cout, std::cerr);
+  return stavik::RunScript(file, std::cout, std::cerr, options);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  stavik::SetCommandLine(std::vector<std::string>(argv, argv + argc));
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::span<const std::string> rest = args.empty() ? args : std::span(args).subspan(1);
   if (args.empty()) return RunWindow();
   if (args[0] == "calc") return stavik::RunCalcCommand(rest, std::cout, std::cerr);
   if (args[0] == "script") return RunScriptMode(rest);
+  if (args[0] == "link") {
+    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+      stavik::PrintLinkUsage(std::cout);
+      return 0;
+    }
+    return stavik::RunLinkCommand(rest, std::cout, std::cerr);
+  }
   if (args[0] == "--help" || args[0] == "-h") {
     PrintUsage(std::cout);
     return 0;

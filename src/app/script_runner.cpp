@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 
 #include "app/frm_stavik.h"
 #include "app/number_output.h"
+#include "app/script_serve.h"
+#include "hostlink/demon_server.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/cp1252.h"
@@ -44,8 +47,9 @@ class ScriptSession {
  public:
   static constexpr Milliseconds kPause = 1000;
 
-  ScriptSession(Application& app, TFrmStavik& form, std::ostream& out)
-      : app_(app), form_(form), driver_(app), out_(out) {}
+  ScriptSession(Application& app, TFrmStavik& form, std::istream& commands, std::ostream& out,
+                const ScriptOptions& options)
+      : app_(app), form_(form), driver_(app), commands_(commands), out_(out), options_(options) {}
 
   // Returns false when the script asked to quit.
   bool Execute(const std::string& line) {
@@ -59,11 +63,13 @@ class ScriptSession {
     if (command == "click") return Click(words), true;
     if (command == "print") return Print(words), true;
     if (command == "screenshot") return Screenshot(Rest(words, line)), true;
+    if (command == "serve") return Serve(words);
     if (command == "quit") return false;
     throw ScriptError("unknown command \"" + command + "\"");
   }
 
   void Quit() {
+    if (app_.Terminated()) return;  // a quit message ended the window already
     if (form_.Visible()) form_.SButOKClick(&form_);
     app_.ProcessMessages();
   }
@@ -208,16 +214,41 @@ class ScriptSession {
     if (!driver_.SaveFormPng(form_, file)) throw ScriptError("cannot write \"" + file + "\"");
   }
 
+  // Returns false when a quit message ended the window.
+  bool Serve(std::istringstream& words) {
+    std::string seconds_text, extra;
+    words >> seconds_text >> extra;
+    std::optional<int> seconds;
+    if (!seconds_text.empty()) {
+      std::size_t used = 0;
+      int value = -1;
+      try {
+        value = std::stoi(seconds_text, &used);
+      } catch (const std::exception&) {
+      }
+      if (used != seconds_text.size() || value < 0 || !extra.empty()) {
+        throw ScriptError("serve takes at most a number of seconds");
+      }
+      seconds = value;
+    }
+    return ServeHostLink(app_, form_, commands_, options_.input_fd, seconds, out_);
+  }
+
   Application& app_;
   TFrmStavik& form_;
   HeadlessDriver driver_;
+  std::istream& commands_;
   std::ostream& out_;
+  const ScriptOptions& options_;
 };
 
 }  // namespace
 
-int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
+int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
+              const ScriptOptions& options) {
   Application app(BackendChoice::kHeadless);
+  app.SetTitle("Stavik");
+  TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);
   TFrmStavik* created = nullptr;
   try {
     created = &app.CreateForm<TFrmStavik>("frm_stavik.sdf");
@@ -226,6 +257,10 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
     return 1;
   }
   TFrmStavik& form = *created;
+  if (form.Demon().SecondInstance()) {
+    err << "stavik script: another Stavik runs on this desktop; it was left alone\n";
+    return 1;
+  }
   if (!form.Started()) {
     for (const auto& box : static_cast<HeadlessBackend&>(app.GetBackend()).Messages()) {
       err << "stavik: " << Cp1252ToUtf8(box.text) << "\n";
@@ -235,7 +270,7 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
   form.Show();
   app.ProcessMessages();
 
-  ScriptSession session(app, form, out);
+  ScriptSession session(app, form, commands, out, options);
   std::string line;
   int number = 0;
   while (std::getline(commands, line)) {

@@ -9,6 +9,10 @@
 //   click NAME [up|down]  left click at the centre of NAME, or on a field's spin button
 //   print NAME.PROP ...   one line NAME.PROP=VALUE each; labels also have DisplayText
 //   screenshot FILE       save the window as PNG
+//   serve [SECONDS]       serve host-link requests (prints "serving HANDLE" first, then a line
+//                         per client registered or gone and per parameters handed over) until
+//                         the next line arrives on standard input, SECONDS pass, or a quit
+//                         message ends the window
 //   quit                  close the window as the Exit button does (end of input does too)
 //
 // Blank lines and lines starting with "#" are skipped. Each command comes one second after the
@@ -19,8 +23,20 @@
 
 namespace stavik {
 
+// Scripted runs open the window's host-link endpoint, so they can act as the server of a test,
+// but any number may run side by side: the single-instance rule applies only when asked for.
+struct ScriptOptions {
+  // Take the single-instance lock as the calculator's window does; a second such run ends
+  // with status 1 and leaves the first alone.
+  bool single_instance = false;
+  // The descriptor `commands` reads from, when it is one (standard input: 0); `serve` then
+  // stops when the next line arrives.
+  int input_fd = -1;
+};
+
 // Runs the commands of `commands`; results go to `out`, complaints to `err`. Returns the exit
 // status: 0 done, 1 the window could not start, 2 a bad command (named with its line number).
-int RunScript(std::istream& commands, std::ostream& out, std::ostream& err);
+int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
+              const ScriptOptions& options = {});
 
 }  // namespace stavik

@@ -1,0 +1,148 @@
+#pragma once
+// The common base of the host-link components: the endpoint on the desktop, the message
+// transport, the single-instance check, the parameter list and the translator.
+//
+// A component listens on its own socket (see LinkEndpoint) under a random 32-bit handle. When
+// an Application exists, its loop serves the socket; otherwise the owner calls Serve. Every
+// send is synchronous: it returns when the receiver's handler has returned, or after
+// LinkEndpoint::kAckTimeoutMs when the receiver does not answer (then as "no reply").
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hostlink/entity.h"
+#include "hostlink/message_stream.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "translation/babelfish.h"
+
+namespace stavik {
+
+class InstanceLock;
+class LinkEndpoint;
+
+class TkdbCustomDemon : public Component {
+  STAVIK_CLASS_INFO()
+
+ public:
+  // Replies kept for requests that no longer wait are limited to this many (the oldest go).
+  static constexpr std::size_t kMaxPendingReplies = 64;
+
+  explicit TkdbCustomDemon(Component* owner = nullptr);
+  ~TkdbCustomDemon() override;
+
+  // --- Published ---------------------------------------------------------------------------
+  bool AutoTranslate() const { return auto_translate_; }
+  void SetAutoTranslate(bool on) { auto_translate_ = on; }
+  bool AutoCreateItlFile() const { return translator_->AutoCreateItlFile(); }
+  void SetAutoCreateItlFile(bool on) { translator_->SetAutoCreateItlFile(on); }
+  bool MultiStart() const { return multi_start_; }
+  void SetMultiStart(bool on) { multi_start_ = on; }
+  bool UseTessalyServer() const { return use_tessaly_server_; }
+  void SetUseTessalyServer(bool on) { use_tessaly_server_ = on; }
+
+  Event<Persistent*, TDuxloMessageStream&> OnGotAMessage;
+  Event<Persistent*, bool, bool&> OnQuitMsgReceived;  // (sender, server down, allow quit)
+  NotifyEvent OnParamsChange;
+
+  // --- Operations --------------------------------------------------------------------------
+  TBabelfish2000& Translator() { return *translator_; }
+  TEntity& OwnEntity() { return own_; }
+  TEntity& ServerEntity() { return server_; }
+  std::uint32_t Handle() const;
+  LinkEndpoint* Endpoint() { return endpoint_.get(); }
+
+  // i = 0: the executable path; 1 .. ParamCount(): the parameters. Throws EDuxlo otherwise.
+  std::string ParamStr(int i) const;
+  int ParamCount() const { return static_cast<int>(params_.size()) - 1; }
+  const std::vector<std::string>& Params() const { return params_; }
+
+  bool ServerDown() const { return server_down_ != 0; }
+  const std::vector<TDuxloMessageStream>& PendingReplies() const { return pending_; }
+  // True once the single-instance check found another instance: this one is ending.
+  bool SecondInstance() const { return second_instance_; }
+  // True once an allowed quit message arrived (without an application to end).
+  bool QuitReceived() const { return quit_received_; }
+  // The last error raised while handling a message from another process (it is also written
+  // to the standard error stream).
+  const std::string& LastError() const { return last_error_; }
+
+  // Stamps `message` and sends it to `peer`; the reply found by its time stamp goes to `reply`
+  // (left empty, code 0, when none came).
+  void SendRequest(TEntity& peer, TDuxloMessageStream& message, TDuxloMessageStream* reply);
+  // Sends `reply` as code 4097 with the request's time stamp to the request's sender.
+  void SendReply(const TDuxloMessageStream& request, TDuxloMessageStream& reply);
+  // Serves the endpoint for at most `timeout_ms` (for owners without an application loop).
+  bool Serve(int timeout_ms);
+
+  virtual void HandleMessage(TDuxloMessageStream& message);
+  virtual std::string GetWindowClassName() const = 0;
+  virtual std::string GetWindowName() const = 0;
+  virtual std::unique_ptr<TEntity> FindByTitle(const std::string& title) = 0;
+  virtual std::unique_ptr<TEntity> FindByWindow(std::uint32_t window) = 0;
+  virtual int ExecuteProgram(const std::string& name, const std::string& parameters, int show,
+                             bool wait) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> GetDocument(const std::string& name) = 0;
+  virtual std::string MapName(const std::string& name) = 0;
+  virtual std::string FindPath(const std::string& name) = 0;
+  virtual std::string GetValue(const std::string& name) = 0;
+
+  void Loaded() override;
+
+  // Scripted runs of a single-instance program may run side by side: they switch the check
+  // off for the whole process (MultiStart then behaves as true).
+  static void SetInstanceCheckEnabled(bool on);
+  static bool InstanceCheckEnabled();
+
+ protected:
+  // Opens the endpoint under `socket_name(handle)`; derived constructors call it once their
+  // class names are known. Throws EDuxlo when no endpoint can be opened.
+  template <class NameOf>
+  void OpenEndpoint(NameOf socket_name);
+  void OpenEndpointNamed(const std::function<std::string(std::uint32_t)>& socket_name);
+  // The single-instance check of loading.
+  void CheckSingleInstance();
+  // Closes the endpoint (destruction; messages are then silently not sent).
+  void CloseEndpoint();
+  // The path where the peer with `window` listens.
+  std::string PeerPath(std::uint32_t window) const;
+  const std::string& Folder() const { return folder_; }
+  // Reports an error raised while handling another process's message.
+  void ReportError(const std::exception& error);
+  // An allowed quit: the component ends (and with it the program).
+  void EndByQuit();
+
+  std::uint8_t server_down_ = 0;
+
+ private:
+  void Receive(std::uint32_t code, std::uint32_t sender, const std::vector<std::uint8_t>& body);
+  TimeStamp NextStamp();
+
+  std::unique_ptr<TBabelfish2000> translator_;
+  std::unique_ptr<LinkEndpoint> endpoint_;
+  std::unique_ptr<InstanceLock> lock_;
+  TEntity own_{this};
+  TEntity server_{this};
+  std::vector<std::string> params_;
+  std::vector<TDuxloMessageStream> pending_;
+  std::string folder_;
+  std::string last_error_;
+  TimeStamp last_stamp_;
+  bool auto_translate_ = true;
+  bool multi_start_ = false;
+  bool use_tessaly_server_ = true;
+  bool second_instance_ = false;
+  bool quit_received_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+template <class NameOf>
+void TkdbCustomDemon::OpenEndpoint(NameOf socket_name) {
+  OpenEndpointNamed(std::function<std::string(std::uint32_t)>(socket_name));
+}
+
+}  // namespace stavik

@@ -1,0 +1,64 @@
+#pragma once
+// The server variant of the host link: keeps the registered clients, answers their requests,
+// starts programs for them and tells them to quit when it shuts down. The calculator's main
+// window holds one as cliDemon, which makes the calculator single-instance.
+
+#include <memory>
+#include <vector>
+
+#include "hostlink/custom_demon.h"
+#include "hostlink/document_database.h"
+
+namespace stavik {
+
+class TkdbDemonServer : public TkdbCustomDemon {
+  STAVIK_CLASS_INFO()
+
+ public:
+  // Registrations beyond this many are ignored: a program of the same user that registers in
+  // a loop must not make the server grow without end.
+  static constexpr std::size_t kMaxClients = 1024;
+
+  explicit TkdbDemonServer(Component* owner = nullptr);
+  // Ends the programs it started, then sends every client the quit message.
+  ~TkdbDemonServer() override;
+
+  Event<Persistent*, TEntity&> OnClientRegistered;
+  Event<Persistent*, TEntity&> OnClientUnregistered;
+  Event<Persistent*, const std::string&, std::string&> OnGetValue;  // (sender, name, value)
+
+  const std::vector<std::unique_ptr<TEntity>>& Clients() const { return clients_; }
+  const std::vector<int>& StartedProcesses() const { return processes_; }
+  // Not owned; none in the calculator.
+  void SetDatabase(TDocumentDatabase* database) { database_ = database; }
+  TDocumentDatabase* Database() const { return database_; }
+  // How long shutdown waits for each started program (milliseconds).
+  void SetTerminateWait(int milliseconds) { terminate_wait_ms_ = milliseconds; }
+
+  void HandleMessage(TDuxloMessageStream& message) override;
+  std::string GetWindowClassName() const override;
+  std::string GetWindowName() const override;
+  std::unique_ptr<TEntity> FindByTitle(const std::string& title) override;
+  std::unique_ptr<TEntity> FindByWindow(std::uint32_t window) override;
+  int ExecuteProgram(const std::string& name, const std::string& parameters, int show,
+                     bool wait) override;
+  std::optional<std::vector<std::uint8_t>> GetDocument(const std::string& name) override;
+  std::string MapName(const std::string& name) override;
+  std::string FindPath(const std::string& name) override;
+  std::string GetValue(const std::string& name) override;
+
+ private:
+  const TEntity* FindClientByTitle(const std::string& title) const;
+  const TEntity* FindClientByWindow(std::uint32_t window) const;
+  // Starts a program through the database; its process id, or 0 when it could not start.
+  int Start(const std::string& name, const std::string& parameters);
+  void EndStartedPrograms();
+  void QuitClients();
+
+  std::vector<std::unique_ptr<TEntity>> clients_;
+  std::vector<int> processes_;
+  TDocumentDatabase* database_ = nullptr;
+  int terminate_wait_ms_ = 5000;
+};
+
+}  // namespace stavik

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# Two-process host-link tests: two_process.sh CASE STAVIK TEST_PEER
+# Each case gets its own runtime and configuration folders, so cases run in parallel with each
+# other and with anything else on the machine.
+set -u
+case_name=$1 stavik=$2 peer=$3
+tmp=$(mktemp -d /tmp/stavik-2p-XXXXXX)
+export XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/config
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$tmp"/*.out "$tmp"/*.err; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  exit 1
+}
+
+# wait_for FILE TEXT: until FILE has a line starting with TEXT (10 s at most).
+wait_for() {
+  for _ in $(seq 100); do
+    grep -q "^$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "\"$2\" never appeared in $1"
+}
+
+# start NAME COMMAND...: runs COMMAND with its standard input on a pipe we hold open; its
+# output goes to $tmp/NAME.out. Sets $last_pid.
+declare -A input_fd
+start() {
+  local name=$1
+  shift
+  mkfifo "$tmp/$name.in"
+  # The new process must not hold the other processes' input pipes open, or they would never
+  # see their input end.
+  (
+    for fd in "${input_fd[@]}"; do eval "exec $fd>&-"; done
+    exec "$@"
+  ) <"$tmp/$name.in" >"$tmp/$name.out" 2>"$tmp/$name.err" &
+  last_pid=$!
+  pids+=("$last_pid")
+  local fd
+  exec {fd}>"$tmp/$name.in"
+  input_fd[$name]=$fd
+}
+# say NAME LINE: one line to NAME's standard input.
+say() { echo "$2" >&"${input_fd[$1]}"; }
+# finish NAME: closes NAME's standard input.
+finish() { eval "exec ${input_fd[$1]}>&-"; }
+
+# expect_run STATUS EXPECTED_OUTPUT COMMAND...: runs COMMAND, checks its status and output.
+expect_run() {
+  local status=$1 expected=$2
+  shift 2
+  local out
+  out=$("$@" 2>"$tmp/last.err")
+  local got=$?
+  [ "$got" -eq "$status" ] || fail "$* exited with $got, not $status: $(cat "$tmp/last.err")"
+  [ "$out" = "$expected" ] || fail "$* printed \"$out\", not \"$expected\""
+}
+
+handle_of() { sed -n 's/^\(serving\|listening\) //p' "$tmp/$1.out" | head -1; }
+
+serve_calculator() {  # NAME [script options]
+  local name=$1
+  shift
+  start "$name" "$stavik" script "$@"
+  server_pid=$last_pid
+  say "$name" serve
+  wait_for "$tmp/$name.out" serving
+}
+
+case $case_name in
+requests)
+  serve_calculator calc
+  H=$(handle_of calc)
+  expect_run 0 "$H" "$stavik" link servers
+  start viewer "$stavik" link --title "Course Viewer" listen
+  wait_for "$tmp/viewer.out" listening
+  V=$(handle_of viewer)
+  expect_run 0 "window=$V"$'\n'"title=Course Viewer"$'\n'"exe=$stavik" \
+    "$stavik" link find "COURSE viewer"
+  expect_run 0 "window=$V"$'\n'"title=Course Viewer"$'\n'"exe=$stavik" \
+    "$stavik" link find-window "$V"
+  expect_run 1 "" "$stavik" link find nobody
+  # The calculator has no document store and no values to give.
+  expect_run 0 "" "$stavik" link value TessalyHomeDir
+  expect_run 0 "" "$stavik" link map lesson
+  expect_run 0 "" "$stavik" link path lesson
+  expect_run 1 "" "$stavik" link document lesson
+  grep -q 'no document "lesson"' "$tmp/last.err" || fail "document: $(cat "$tmp/last.err")"
+  expect_run 1 "" "$stavik" link execute prog
+  grep -q 'Could not execute "prog."' "$tmp/last.err" || fail "execute: $(cat "$tmp/last.err")"
+  expect_run 0 "" "$stavik" link --server "$H" params lesson3 --fast
+  wait_for "$tmp/calc.out" "params lesson3 --fast"
+  # Every one-shot request came from a client that registered and unregistered again; only
+  # the listening viewer stays.
+  [ "$(grep -c '^registered' "$tmp/calc.out")" -eq \
+    $(($(grep -c '^unregistered' "$tmp/calc.out") + 1)) ] || fail "registrations do not match"
+  finish calc
+  wait "$server_pid" || fail "the calculator ended with $?"
+  wait_for "$tmp/viewer.out" "quit server-down=1"
+  ;;
+database)
+  printf 'lesson text\n' >"$tmp/lesson.txt"
+  start host "$peer" --program sh=/bin/sh --document lesson="$tmp/lesson.txt" \
+    --value Answer=42 --map a=b --entry x.txt=/store/x.txt
+  wait_for "$tmp/host.out" serving
+  H=$(handle_of host)
+  expect_run 0 "42" "$stavik" link value Answer
+  expect_run 0 "b" "$stavik" link map a
+  expect_run 0 "/store/x.txt" "$stavik" link path some/folder/x.txt
+  expect_run 0 "lesson text" "$stavik" link document lesson
+  "$stavik" link document lesson "$tmp/copy.txt" || fail "document to a file"
+  cmp -s "$tmp/copy.txt" "$tmp/lesson.txt" || fail "the document copy differs"
+  expect_run 0 "7" "$stavik" link execute --wait sh -c "exit 7"
+  pid=$("$stavik" link execute sh -c "exit 0") || fail "execute without wait"
+  [ "$pid" -gt 0 ] || fail "execute printed \"$pid\""
+  # With two servers on the desktop, the link asks which one.
+  serve_calculator calc
+  expect_run 1 "" "$stavik" link value Answer
+  grep -q "several host-link servers run" "$tmp/last.err" || fail "$(cat "$tmp/last.err")"
+  expect_run 0 "42" "$stavik" link --server "$H" value Answer
+  # The per-user setting names the server too.
+  mkdir -p "$XDG_CONFIG_HOME/morvane/tessaly/demon"
+  echo "$H" >"$XDG_CONFIG_HOME/morvane/tessaly/demon/ViewerHandle"
+  expect_run 0 "42" "$stavik" link value Answer
+  finish host
+  finish calc
+  ;;
+no_server)
+  expect_run 1 "" "$stavik" link value x
+  grep -qx "stavik link: Duxlo server application is not running" "$tmp/last.err" ||
+    fail "$(cat "$tmp/last.err")"
+  expect_run 1 "" "$stavik" link --server 12AB34CD value x
+  ;;
+bad_use)
+  for args in "" "bogus" "value" "value a b" "--server" "--server xyz value a" "--what value a" \
+    "find-window nothex" "document"; do
+    # shellcheck disable=SC2086
+    expect_run 2 "" "$stavik" link $args
+    grep -q "^usage: stavik link" "$tmp/last.err" || fail "no usage for \"$args\""
+  done
+  ;;
+single_instance)
+  serve_calculator first --single-instance
+  H=$(handle_of first)
+  # A second single-instance run ends at once and leaves the first alone.
+  expect_run 1 "" "$stavik" script --single-instance <<<"print FrmStavik.Caption"
+  grep -q "another Stavik runs on this desktop" "$tmp/last.err" || fail "$(cat "$tmp/last.err")"
+  expect_run 0 "$H" "$stavik" link servers
+  # Ordinary scripted runs and the calculator functions are not single-instance.
+  expect_run 0 "FrmStavik.Caption=Stavik" "$stavik" script <<<"print FrmStavik.Caption"
+  expect_run 0 "0.3989422804014327" "$stavik" calc NormalDensity 0
+  say first "print cliDemon.MultiStart cliDemon.UseTessalyServer cliDemon.AutoTranslate"
+  wait_for "$tmp/first.out" "cliDemon.AutoTranslate=true"
+  grep -q "cliDemon.MultiStart=false" "$tmp/first.out" || fail "MultiStart"
+  grep -q "cliDemon.UseTessalyServer=false" "$tmp/first.out" || fail "UseTessalyServer"
+  finish first
+  wait "$server_pid" || fail "the first instance ended with $?"
+  ;;
+handover)
+  serve_calculator calc
+  start first "$stavik" link --single --title Demo listen
+  wait_for "$tmp/first.out" listening
+  expect_run 0 "handed over to the running instance" \
+    "$stavik" link --single --title demo listen lesson3 "two words"
+  wait_for "$tmp/first.out" "params lesson3 two words"
+  finish calc
+  wait_for "$tmp/first.out" "quit server-down=1"
+  ;;
+killed_server)
+  serve_calculator first --single-instance
+  kill -9 "$server_pid"
+  wait "$server_pid" 2>/dev/null
+  # Its lock went with it; its socket file stays behind but no longer counts.
+  serve_calculator second --single-instance
+  expect_run 0 "$(handle_of second)" "$stavik" link servers
+  expect_run 0 "" "$stavik" link value x
+  finish second
+  ;;
+quit_reaches_all)
+  serve_calculator calc
+  start one "$stavik" link --title One listen
+  one=$last_pid
+  start two "$stavik" link --title Two listen
+  two=$last_pid
+  wait_for "$tmp/one.out" listening
+  wait_for "$tmp/two.out" listening
+  finish calc
+  wait "$one" || fail "the first client ended with $?"
+  wait "$two" || fail "the second client ended with $?"
+  grep -q "quit server-down=1" "$tmp/one.out" || fail "no quit for one"
+  grep -q "quit server-down=1" "$tmp/two.out" || fail "no quit for two"
+  # Clients told that the server is down do not unregister.
+  ! grep -q "^unregistered" "$tmp/calc.out" || fail "a quit client unregistered"
+  ;;
+other_user)
+  if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+    echo "needs root and setpriv to run a second user"
+    exit 77
+  fi
+  serve_calculator calc
+  chmod 755 "$tmp" "$XDG_RUNTIME_DIR"
+  out=$(setpriv --reuid=65534 --regid=65534 --clear-groups env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    XDG_CONFIG_HOME="$XDG_CONFIG_HOME" "$stavik" link value x 2>&1)
+  status=$?
+  if [ $status -eq 126 ] || [ $status -eq 127 ]; then
+    echo "the second user cannot run $stavik"
+    exit 77
+  fi
+  [ $status -eq 1 ] || fail "another user's link exited with $status: $out"
+  echo "$out" | grep -q "belongs to another user" || fail "another user's link said: $out"
+  ! grep -q "^registered" "$tmp/calc.out" || fail "another user registered"
+  finish calc
+  ;;
+window)
+  # Two calculators on one (virtual) desktop leave one window; the window serves the link.
+  command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 77; }
+  export STAVIK_ZOOM=1
+  start first "$stavik"
+  first=$last_pid
+  for _ in $(seq 100); do
+    [ -n "$("$stavik" link servers 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  H=$("$stavik" link servers)
+  [ -n "$H" ] || fail "the first calculator does not serve the host link"
+  timeout 30 xdotool search --sync --onlyvisible --name '^Stavik$' >/dev/null ||
+    fail "no Stavik window appeared"
+  timeout 20 "$stavik" >"$tmp/second.out" 2>&1
+  status=$?
+  [ $status -eq 0 ] || fail "the second calculator exited with $status: $(cat "$tmp/second.out")"
+  kill -0 "$first" || fail "the first calculator ended"
+  expect_run 0 "$H" "$stavik" link servers
+  expect_run 0 "" "$stavik" link value TessalyHomeDir
+  windows=$(xdotool search --onlyvisible --name '^Stavik$' | wc -l)
+  [ "$windows" -eq 1 ] || fail "$windows Stavik windows are open"
+  ;;
+*)
+  echo "unknown case $case_name"
+  exit 2
+  ;;
+esac
+echo "ok: $case_name"
