@@ -96,7 +96,9 @@ TEST_F(Ipc, AnotherUsersConnectionIsClosedUnread) {
     SendAll(fd.Get(), hello, UINT64_MAX);
     WaitReadable({fd.Get()}, 2000);
     std::vector<std::uint8_t> in;
-    _exit(ReadAvailable(fd.Get(), in, 16) == 0 ? 0 : 5);  // closed by the other end
+    // Closed by the other end: an orderly end, or a reset when our bytes were left unread.
+    const long got = ReadAvailable(fd.Get(), in, 16);
+    _exit(got == 0 || got == -2 ? 0 : 5);
   }
   WaitReadable({listener.Get()}, 2000);
   EXPECT_FALSE(AcceptSameUser(listener.Get()).Valid());
