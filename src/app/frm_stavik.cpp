@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/frm_about.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
@@ -40,6 +41,13 @@ void RegisterStavikClasses() {
   RegisterNumIO2();
   RegisterNumLab();
   RegisterComponentClass(TFrmStavik::StaticClassInfo());
+  RegisterComponentClass(TFrmAbout::StaticClassInfo());
+}
+
+TFrmStavik& CreateStavikWindows(Application& app) {
+  auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+  app.CreateForm<TFrmAbout>("frm_about.sdf");
+  return form;
 }
 
 std::string TranslationFileName(const std::string& program_path) {
@@ -144,9 +152,23 @@ void TFrmStavik::FormCreate(Persistent*) {
   }
 }
 
+// The normal tab first, then the about box: filled, translated and shown once over the window.
 void TFrmStavik::FormShow(Persistent*) {
   Run(&CalcHandlers::niProbZCritChange);
   Run(&CalcHandlers::niCritZProbChange);
+  TFrmAbout* about = AboutBox();
+  if (!about) return;
+  FillAboutBox(*about, *translator_);
+  if (about_at_start_) about->ShowModal();
+}
+
+TFrmAbout* TFrmStavik::AboutBox() const {
+  Application* app = Application::Current();
+  if (!app) return nullptr;
+  for (Form* f : app->Forms()) {
+    if (auto* about = dynamic_cast<TFrmAbout*>(f)) return about;
+  }
+  return nullptr;
 }
 
 // Controls may fire while the description is still being read (a radio button checked by
@@ -165,8 +187,10 @@ void TFrmStavik::SButOKClick(Persistent*) {
   Close();
 }
 
-// The about box arrives later; the button is there already.
-void TFrmStavik::SButAboutClick(Persistent*) {}
+void TFrmStavik::SButAboutClick(Persistent*) {
+  TFrmAbout* about = AboutBox();
+  if (about && !about->Visible()) about->ShowModal();
+}
 
 void TFrmStavik::niProbZCritChange(Persistent*) {
   Run(&CalcHandlers::niProbZCritChange);

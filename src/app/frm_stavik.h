@@ -15,9 +15,15 @@
 namespace stavik {
 
 class TPageControl;
+class TFrmAbout;
+class TFrmStavik;
+class Application;
 
 // Registers the classes the main window's description uses (controls and the window itself).
 void RegisterStavikClasses();
+
+// Creates the main window and then the about box, as the program starts them.
+TFrmStavik& CreateStavikWindows(Application& app);
 
 // The translation file of a program: its full path with the file name cut at the first point,
 // then ".itl" ("/opt/my.calc.exe" gives "/opt/my.itl").
@@ -50,6 +56,11 @@ class TFrmStavik : public Form {
   void niCritFdf1Change(Persistent* sender);
 
   TBabelfish2000& Translator() { return *translator_; }
+  // The about box of this application, or nullptr before it is created.
+  TFrmAbout* AboutBox() const;
+  // Whether the first showing ends with the about box (true; a scripted run turns it off).
+  bool AboutAtStart() const { return about_at_start_; }
+  void SetAboutAtStart(bool show) { about_at_start_ = show; }
   // False once the translation file failed to load: the program is ending.
   bool Started() const { return started_; }
 
@@ -65,6 +76,7 @@ class TFrmStavik : public Form {
   ControlBindings bindings_;
   std::optional<CalcHandlers> handlers_;
   bool started_ = true;
+  bool about_at_start_ = true;
 };
 
 }  // namespace stavik

@@ -31,7 +31,7 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
-  app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  stavik::CreateStavikWindows(*app);
   app->Run();
   return 0;
 }

@@ -37,6 +37,8 @@ const std::vector<std::string> kProgramKeys = {"About",
                                                "Student's t",
                                                "MSG_invalid_parameters",
                                                "HomePageURL",
+                                               "SimulationsURL",
+                                               "Free to use in teaching and learning.",
                                                "$dlglanguage$"};
 
 class LangFile : public testing::TestWithParam<const char*> {
