@@ -4,8 +4,11 @@
 // the text and runs the handler once.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "app/frm_stavik.h"
 #include "numctrl/numio2.h"
@@ -47,6 +50,42 @@ BENCHMARK_CAPTURE(KeyToRepaint, niProbTDFChange, 2, "niProbTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritTDFChange, 2, "niCritTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niProbFdf1Change, 3, "niProbFdf1");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritFdf1Change, 3, "niCritFdf1");
+
+// A worksheet's figure: the whole window saved as PNG, as `screenshot FILE` does.
+void WindowScreenshot(benchmark::State& state) {
+  SetProgramPath(STAVIK_PROGRAM);
+  RegisterStavikClasses();
+  Application app(BackendChoice::kHeadless);
+  auto& form = CreateStavikWindows(app);
+  if (!form.Started()) throw std::runtime_error("the translation file is missing");
+  form.SetAboutAtStart(false);
+  form.Show();
+  HeadlessDriver driver(app);
+  std::string folder = (std::filesystem::temp_directory_path() / "stavik-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+  const std::string file = folder + "/window.png";
+  for (auto _ : state) {
+    if (!driver.SaveFormPng(form, file)) throw std::runtime_error("cannot write " + file);
+  }
+  state.counters["bytes"] = double(std::filesystem::file_size(file));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(WindowScreenshot)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first painted window: both windows read from their descriptions, the
+// translation file loaded and applied, the normal tab computed and painted.
+void StartUp(benchmark::State& state) {
+  SetProgramPath(STAVIK_PROGRAM);
+  RegisterStavikClasses();
+  for (auto _ : state) {
+    Application app(BackendChoice::kHeadless);
+    auto& form = CreateStavikWindows(app);
+    form.SetAboutAtStart(false);
+    form.Show();
+    app.ProcessMessages();
+  }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stavik
