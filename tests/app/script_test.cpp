@@ -111,6 +111,19 @@ TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
   }
 }
 
+TEST(ScriptedWindow, UncomputableLevelsLeaveNoStaleCriticalValues) {
+  const ScriptRun r = Script(
+      "set niCritZProb 0.00000000000000001\nprint NLCritZ.DisplayText RBCritTwoS.Enabled\n"
+      "tab 1\nclick RBCritXTwos\nset niCritXAlpha 0\n"
+      "print NLCritX.DisplayText NLCritXLow.DisplayText NLCritXLow.Visible\n"
+      "set niCritXAlpha 0.05\nprint NLCritXLow.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLCritZ.DisplayText=\nRBCritTwoS.Enabled=true\n"
+            "NLCritX.DisplayText=\nNLCritXLow.DisplayText=\nNLCritXLow.Visible=true\n"
+            "NLCritXLow.DisplayText=0.8312\n");
+}
+
 // A folder of this test process's own, removed at the end.
 class PrivateFolder {
  public:
