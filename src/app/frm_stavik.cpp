@@ -73,6 +73,7 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
                                     .Handler("niCritTDFChange", &T::niCritTDFChange)
                                     .Handler("niProbFdf1Change", &T::niProbFdf1Change)
                                     .Handler("niCritFdf1Change", &T::niCritFdf1Change)
+                                    .Handler("ResultLabelDblClick", &T::ResultLabelDblClick)
                                     .Build();
   return info;
 }
@@ -136,6 +137,35 @@ void TFrmStavik::Loaded() {
   f.NLCritFLow = label("NLCritFLow");
   f.plots = charts_.get();
   handlers_.emplace(f);
+
+  // Ctrl+C while the mouse rests on a result label copies the label, whatever has the focus;
+  // anywhere else the key goes on to the focused control.
+  SetKeyPreview(true);
+  KeyEvent previous_key_down = OnKeyDown;
+  OnKeyDown = [this, previous_key_down](Persistent* sender, int& key, ShiftState shift) {
+    const bool ctrl_c = key == 'C' && (shift & (ssCtrl | ssAlt | ssShift)) == ssCtrl;
+    Application* app = Application::Current();
+    if (ctrl_c && app && CopyResult(app->ControlUnderMouse())) {
+      key = 0;
+      return;
+    }
+    previous_key_down(sender, key, shift);
+  };
+}
+
+bool TFrmStavik::CopyResult(Control* control) {
+  auto* label = dynamic_cast<TNumLab*>(control);
+  Application* app = Application::Current();
+  if (!label || !app || label->ParentForm() != this || !label->IsShowingInForm()) return false;
+  const std::string text = label->DisplayText();
+  if (text.empty()) return false;
+  app->SetClipboardText(text);
+  app->ActivateHint(translator_->TranslateText("Copied") + ": " + text);
+  return true;
+}
+
+void TFrmStavik::ResultLabelDblClick(Persistent* sender) {
+  CopyResult(dynamic_cast<Control*>(sender));
 }
 
 void TFrmStavik::FormCreate(Persistent*) {

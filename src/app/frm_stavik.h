@@ -54,6 +54,8 @@ class TFrmStavik : public Form {
   void niCritTDFChange(Persistent* sender);
   void niProbFdf1Change(Persistent* sender);
   void niCritFdf1Change(Persistent* sender);
+  // Double-click on a result label: its shown text goes to the clipboard.
+  void ResultLabelDblClick(Persistent* sender);
 
   TBabelfish2000& Translator() { return *translator_; }
   // The about box of this application, or nullptr before it is created.
@@ -70,6 +72,9 @@ class TFrmStavik : public Form {
   class NoCharts;
 
   void Run(void (CalcHandlers::*handler)());
+  // Puts the text `label` shows on the clipboard and says so in a hint; false when it shows
+  // nothing (empty, hidden or not on a visible page).
+  bool CopyResult(Control* label);
 
   std::unique_ptr<TBabelfish2000> translator_;
   std::unique_ptr<NoCharts> charts_;
