@@ -1,8 +1,14 @@
 #include "app/frm_stavik.h"
 
 #include <exception>
+#include <iterator>
+#include <string_view>
 
+#include "app/chart_plot_target.h"
+#include "app/distribution_plots.h"
 #include "app/frm_about.h"
+#include "chart/rchart.h"
+#include "gradient/grad_fill.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
@@ -19,27 +25,12 @@ const char* const kMissingTranslationMessage =
     "Cannot start Stavik because the file \"stavik.itl\" is missing. Please copy this file to "
     "the Stavik home directory, or re-install Stavik.";
 
-// The charts come with their own control; until then the plot requests have nowhere to go.
-class TFrmStavik::NoCharts : public PlotSink {
- public:
-  void PlotNormalProb(bool, double) override {}
-  void PlotNormalCrit(bool, double) override {}
-  void PlotChiSqProb(int, double) override {}
-  void PlotChiSqCrit(int, bool, double, double) override {}
-  void PlotTProb(int, double) override {}
-  void PlotTCrit(int, bool, double) override {}
-  void PlotFProb(int, int, double) override {}
-  void PlotFCrit(int, int, bool, double, double) override {}
-  void SetProbChartInvalid(bool) override {}
-  void SetCritChartInvalid(bool) override {}
-  void ClearGraph(CalcChart) override {}
-  void ShowGraph(CalcChart) override {}
-};
-
 void RegisterStavikClasses() {
   RegisterStandardControls();
   RegisterNumIO2();
   RegisterNumLab();
+  RegisterGradFill();
+  RegisterRChart();
   RegisterComponentClass(TFrmStavik::StaticClassInfo());
   RegisterComponentClass(TFrmAbout::StaticClassInfo());
 }
@@ -79,9 +70,7 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
 }
 
 TFrmStavik::TFrmStavik(Component* owner)
-    : Form(owner),
-      translator_(std::make_unique<TBabelfish2000>("Stavik")),
-      charts_(std::make_unique<NoCharts>()) {}
+    : Form(owner), translator_(std::make_unique<TBabelfish2000>("Stavik")) {}
 
 TFrmStavik::~TFrmStavik() {
   // The controls go first: the adapters and handlers refer to them only while we live.
@@ -135,7 +124,12 @@ void TFrmStavik::Loaded() {
   f.NLProbF = label("NLProbF");
   f.NLCritF = label("NLCritF");
   f.NLCritFLow = label("NLCritFLow");
-  f.plots = charts_.get();
+  prob_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCProb"));
+  crit_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCCRit"));
+  plots_ = std::make_unique<DistributionPlots>(
+      *prob_chart_, *crit_chart_,
+      [this](std::string_view key) { return translator_->TranslateText(key); });
+  f.plots = plots_.get();
   handlers_.emplace(f);
 
   // Ctrl+C while the mouse rests on a result label copies the label, whatever has the focus;
@@ -207,10 +201,32 @@ void TFrmStavik::Run(void (CalcHandlers::*handler)()) {
   if (handlers_) ((*handlers_).*handler)();
 }
 
+namespace {
+
+// The x and y ranges of both charts on each tab. The first showing keeps the charts' initial
+// -8 to 8 and 0 to 0.5.
+struct ChartRange {
+  double x_low, y_low, x_high, y_high;
+};
+constexpr ChartRange kTabRanges[] = {
+    {-5, 0, 5, 0.5},  // normal
+    {0, 0, 20, 0.4},  // chi-square
+    {-8, 0, 8, 0.5},  // Student's t
+    {0, 0, 8, 0.9},   // F
+};
+
+}  // namespace
+
 void TFrmStavik::PCDistriChange(Persistent*) {
-  if (handlers_) {
-    handlers_->RecomputeTab(RequireComponent<TPageControl>("PCDistri").ActivePageIndex());
+  if (!handlers_) return;
+  const int tab = RequireComponent<TPageControl>("PCDistri").ActivePageIndex();
+  if (tab >= 0 && tab < int(std::size(kTabRanges))) {
+    const ChartRange& r = kTabRanges[tab];
+    for (const char* name : {"RCProb", "RCCRit"}) {
+      RequireComponent<TRChart>(name).SetRange(1, r.x_low, r.y_low, r.x_high, r.y_high);
+    }
   }
+  handlers_->RecomputeTab(tab);
 }
 
 void TFrmStavik::SButOKClick(Persistent*) {

@@ -16,6 +16,8 @@ namespace stavik {
 
 class TPageControl;
 class TFrmAbout;
+class ChartPlotTarget;
+class DistributionPlots;
 class TFrmStavik;
 class Application;
 
@@ -69,15 +71,15 @@ class TFrmStavik : public Form {
   void Loaded() override;
 
  private:
-  class NoCharts;
-
   void Run(void (CalcHandlers::*handler)());
   // Puts the text `label` shows on the clipboard and says so in a hint; false when it shows
   // nothing (empty, hidden or not on a visible page).
   bool CopyResult(Control* label);
 
   std::unique_ptr<TBabelfish2000> translator_;
-  std::unique_ptr<NoCharts> charts_;
+  std::unique_ptr<ChartPlotTarget> prob_chart_;
+  std::unique_ptr<ChartPlotTarget> crit_chart_;
+  std::unique_ptr<DistributionPlots> plots_;
   ControlBindings bindings_;
   std::optional<CalcHandlers> handlers_;
   bool started_ = true;
