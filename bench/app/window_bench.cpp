@@ -22,7 +22,6 @@ namespace {
 
 void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
   if (!form.Started()) throw std::runtime_error("the translation file is missing");
@@ -54,7 +53,6 @@ BENCHMARK_CAPTURE(KeyToRepaint, niCritFdf1Change, 3, "niCritFdf1");
 // A worksheet's figure: the whole window saved as PNG, as `screenshot FILE` does.
 void WindowScreenshot(benchmark::State& state) {
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   auto& form = CreateStavikWindows(app);
   if (!form.Started()) throw std::runtime_error("the translation file is missing");
@@ -76,7 +74,6 @@ BENCHMARK(WindowScreenshot)->Unit(benchmark::kMillisecond);
 // translation file loaded and applied, the normal tab computed and painted.
 void StartUp(benchmark::State& state) {
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   for (auto _ : state) {
     Application app(BackendChoice::kHeadless);
     auto& form = CreateStavikWindows(app);

@@ -1,6 +1,7 @@
 #include "app/frm_about.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/stdctrls/label.h"
 #include "platform/ui/application.h"
 
@@ -20,6 +21,10 @@ const ClassInfo& TFrmAbout::StaticClassInfo() {
                                     .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TFrmAbout::StaticClassInfo());
+}  // namespace
 
 TFrmAbout::TFrmAbout(Component* owner) : Form(owner) {}
 

@@ -25,17 +25,9 @@ const char* const kMissingTranslationMessage =
     "Cannot start Stavik because the file \"stavik.itl\" is missing. Please copy this file to "
     "the Stavik home directory, or re-install Stavik.";
 
-void RegisterStavikClasses() {
-  RegisterStandardControls();
-  RegisterNumIO2();
-  RegisterNumLab();
-  RegisterGradFill();
-  RegisterRChart();
-  RegisterComponentClass(TFrmStavik::StaticClassInfo());
-  RegisterComponentClass(TFrmAbout::StaticClassInfo());
-}
-
 TFrmStavik& CreateStavikWindows(Application& app) {
+  // The chart registers its class in code still.
+  RegisterRChart();
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
   app.CreateForm<TFrmAbout>("frm_about.sdf");
   return form;
@@ -68,6 +60,10 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
                                     .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TFrmStavik::StaticClassInfo());
+}  // namespace
 
 TFrmStavik::TFrmStavik(Component* owner)
     : Form(owner), translator_(std::make_unique<TBabelfish2000>("Stavik")) {}

@@ -21,9 +21,6 @@ class DistributionPlots;
 class TFrmStavik;
 class Application;
 
-// Registers the classes the main window's description uses (controls and the window itself).
-void RegisterStavikClasses();
-
 // Creates the main window and then the about box, as the program starts them.
 TFrmStavik& CreateStavikWindows(Application& app);
 

@@ -22,7 +22,6 @@ void PrintUsage(std::ostream& out) {
 }
 
 int RunWindow() {
-  stavik::RegisterStavikClasses();
   std::unique_ptr<stavik::Application> app;
   try {
     app = std::make_unique<stavik::Application>(stavik::BackendChoice::kScreen);

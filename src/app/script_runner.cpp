@@ -285,7 +285,6 @@ class ScriptSession {
 }  // namespace
 
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   auto& form = CreateStavikWindows(app);
   if (!form.Started()) {

@@ -22,7 +22,7 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Bool("AutoRedraw", &T::AutoRedraw, &T::SetAutoRedraw)
           .Object("BackGroundImg", [](T& c) -> Persistent& { return c.BackGroundImg(); })
           .String("Caption", &T::Caption, &T::SetCaption)
-          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment, &T::SetCaptionAlignment)
+          .Enum("CaptionAlignment", kAlignmentNames, &T::CaptionAlignment, &T::SetCaptionAlignment)
           .Enum("CaptionAnchorHoriz", CaptionAnchorHorizNames(), &T::CaptionAnchorHoriz,
                 &T::SetCaptionAnchorHoriz)
           .Enum("CaptionAnchorVert", CaptionAnchorVertNames(), &T::CaptionAnchorVert,
@@ -65,7 +65,7 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Enum("ShadowStyle", ShadowStyleNames(), &T::ShadowStyle, &T::SetShadowStyle)
           .Int("ShadowWidth", &T::ShadowWidth, &T::SetShadowWidth)
           .Enum("StandardLayout", LayoutNames(), &T::StandardLayout, &T::SetStandardLayout)
-          .Enum("TextAlignment", AlignmentNames(), &T::TextAlignment, &T::SetTextAlignment)
+          .Enum("TextAlignment", kAlignmentNames, &T::TextAlignment, &T::SetTextAlignment)
           .Color("TextBkColor", &T::TextBkColor, &T::SetTextBkColor)
           .Enum("TextBkStyle", TextBkStyleNames(), &T::TextBkStyle, &T::SetTextBkStyle)
           .Set("TextFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},

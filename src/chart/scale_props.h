@@ -12,7 +12,7 @@
 #include "platform/core/event.h"
 #include "platform/core/persistent.h"
 #include "platform/gfx/color.h"
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/font_settings.h"
 #include "scales/dt_label_settings.h"
 #include "scales/scale_types.h"

@@ -12,7 +12,7 @@ const ClassInfo& TScaleProps::StaticClassInfo() {
           .String("Caption", &T::Caption, &T::SetCaption)
           .Int("CaptionPosX", &T::CaptionPosX, &T::SetCaptionPosX)
           .Int("CaptionPosY", &T::CaptionPosY, &T::SetCaptionPosY)
-          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment, &T::SetCaptionAlignment)
+          .Enum("CaptionAlignment", kAlignmentNames, &T::CaptionAlignment, &T::SetCaptionAlignment)
           .Enum("CaptionAnchor", ScaleUnitAnchorNames(), &T::CaptionAnchor, &T::SetCaptionAnchor)
           .Color("ColorScale", &T::ColorScale, &T::SetColorScale)
           .Object("DateFormat", [](T& t) -> Persistent& { return t.DateFormat(); })

@@ -15,7 +15,7 @@ const ClassInfo& TTextLabel::StaticClassInfo() {
   using T = TCustomTextLabel;
   static const ClassInfo info =
       ClassBuilder<T>("TTextLabel", TCustomTextLabel::StaticClassInfo())
-          .Enum("Alignment", AlignmentNames(), &T::Alignment, &T::SetAlignment)
+          .Enum("Alignment", kAlignmentNames, &T::Alignment, &T::SetAlignment)
           .Enum("AttachToData", TxtLblAttachModeNames(), &T::AttachToData, &T::SetAttachToData)
           .String("Caption", &T::Caption, &T::SetCaption)
           .Color("ColorBkg", &T::ColorBkg, &T::SetColorBkg)

@@ -4,6 +4,7 @@
 // A windowless control: every paint renders the whole picture into an off-screen bitmap of the
 // control's size and copies it in one step, so the bands never flicker.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "numctrl/frame_style.h"
@@ -24,8 +25,14 @@ enum TGradType : std::uint8_t {
   gtDiagGrid,
   gtRect
 };
+constexpr std::size_t EnumSize(TGradType) {
+  return gtRect + 1;
+}
 
 enum TGridMode : std::uint8_t { gmNone, gmHoriz, gmVert, gmBoth };
+constexpr std::size_t EnumSize(TGridMode) {
+  return gmBoth + 1;
+}
 
 class TGradFill : public GraphicControl {
   STAVIK_CLASS_INFO()
@@ -80,8 +87,5 @@ class TGradFill : public GraphicControl {
   int nr_colors_ = 16;
   Bitmap picture_;
 };
-
-// Registers TGradFill with the class factory, so window descriptions can create it.
-void RegisterGradFill();
 
 }  // namespace stavik

@@ -4,21 +4,30 @@
 #include "gradient/grad_fill.h"
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
+#include "platform/core/enum_names.h"
 
 namespace stavik {
 
 namespace {
 
-std::vector<std::string> GradTypeNames() {
-  return {"gtHoriz",       "gtVert",   "gtMidBandHoriz", "gtMidBandVert", "gtEllipticFull",
-          "gtEllipticFit", "gtRadial", "gtDiagGrid",     "gtRect"};
-}
-std::vector<std::string> FrameStyleNames() {
-  return {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"};
-}
-std::vector<std::string> GridModeNames() {
-  return {"gmNone", "gmHoriz", "gmVert", "gmBoth"};
-}
+constexpr EnumNames<TGradType> kGradTypeNames({
+    {gtHoriz, "gtHoriz"},
+    {gtVert, "gtVert"},
+    {gtMidBandHoriz, "gtMidBandHoriz"},
+    {gtMidBandVert, "gtMidBandVert"},
+    {gtEllipticFull, "gtEllipticFull"},
+    {gtEllipticFit, "gtEllipticFit"},
+    {gtRadial, "gtRadial"},
+    {gtDiagGrid, "gtDiagGrid"},
+    {gtRect, "gtRect"},
+});
+
+constexpr EnumNames<TGridMode> kGridModeNames({
+    {gmNone, "gmNone"},
+    {gmHoriz, "gmHoriz"},
+    {gmVert, "gmVert"},
+    {gmBoth, "gmBoth"},
+});
 
 }  // namespace
 
@@ -31,18 +40,18 @@ const ClassInfo& TGradFill::StaticClassInfo() {
           .Bool("ColorFlipped", &T::ColorFlipped, &T::SetColorFlipped)
           .Color("ColorFirst", &T::ColorFirst, &T::SetColorFirst)
           .Color("ColorLast", &T::ColorLast, &T::SetColorLast)
-          .Enum("FillType", GradTypeNames(), &T::FillType, &T::SetFillType)
-          .Enum("FrameStyle", FrameStyleNames(), &T::FrameStyle, &T::SetFrameStyle)
+          .Enum("FillType", kGradTypeNames, &T::FillType, &T::SetFillType)
+          .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
           .Color("GridColor", &T::GridColor, &T::SetGridColor)
-          .Enum("GridMode", GridModeNames(), &T::GridMode, &T::SetGridMode)
+          .Enum("GridMode", kGridModeNames, &T::GridMode, &T::SetGridMode)
           .Int("NrColors", &T::NrColors, &T::SetNrColors)
           .Event("OnPaint", [](T& c) -> NotifyEvent& { return c.OnPaint; })
           .Build();
   return info;
 }
 
-void RegisterGradFill() {
-  RegisterComponentClass(TGradFill::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TGradFill::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

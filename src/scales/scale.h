@@ -31,7 +31,7 @@
 #include "numctrl/frame_style.h"
 #include "platform/core/event.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/win_control.h"
 #include "scales/dt_label_settings.h"
 #include "scales/scale_ticks.h"

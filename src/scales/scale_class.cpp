@@ -26,7 +26,7 @@ const ClassInfo& TScale::StaticClassInfo() {
           .String("Caption", &T::Caption, &T::SetCaption)
           .Int("CaptionPosX", &T::CaptionPosX, &T::SetCaptionPosX)
           .Int("CaptionPosY", &T::CaptionPosY, &T::SetCaptionPosY)
-          .Enum("CaptionAlignment", AlignmentNames(), &T::CaptionAlignment, &T::SetCaptionAlignment)
+          .Enum("CaptionAlignment", kAlignmentNames, &T::CaptionAlignment, &T::SetCaptionAlignment)
           .Enum("CaptionAnchor", ScaleUnitAnchorNames(), &T::CaptionAnchor, &T::SetCaptionAnchor)
           .Color("ColorBackGnd", &T::ColorBackGnd, &T::SetColorBackGnd)
           .Color("ColorScale", &T::ColorScale, &T::SetColorScale)

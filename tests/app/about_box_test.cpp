@@ -33,7 +33,6 @@ class CursorWatchingBackend : public HeadlessBackend {
 class AboutBox : public testing::Test {
  protected:
   AboutBox() {
-    RegisterStavikClasses();
     auto backend = std::make_unique<CursorWatchingBackend>();
     backend_ = backend.get();
     app_ = std::make_unique<Application>(std::move(backend));
@@ -178,7 +177,6 @@ TEST_F(AboutBox, OkAndEscapeCloseTheModalBox) {
 // The program shows the box once over the main window when it starts, and again from Info.
 TEST(StartUp, AboutBoxShowsOnceAtStartAndFromTheInfoButton) {
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   HeadlessDriver driver(app);
   TFrmStavik& main = CreateStavikWindows(app);

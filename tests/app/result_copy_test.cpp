@@ -17,7 +17,6 @@ namespace {
 class ResultCopy : public testing::Test {
  protected:
   ResultCopy() : app_((SetProgramPath(STAVIK_PROGRAM), BackendChoice::kHeadless)), driver_(app_) {
-    RegisterStavikClasses();
     form_ = &CreateStavikWindows(app_);
     form_->SetAboutAtStart(false);
     form_->Show();

@@ -28,7 +28,6 @@ constexpr Color kGrey = 0x808080;
 class WindowCharts : public testing::Test {
  protected:
   WindowCharts() : app_((SetProgramPath(STAVIK_PROGRAM), BackendChoice::kHeadless)), driver_(app_) {
-    RegisterStavikClasses();
     form_ = &CreateStavikWindows(app_);
     form_->SetAboutAtStart(false);
     form_->Show();

@@ -239,7 +239,6 @@ TEST(GradFill, PaintsOnItsFormAndRaisesOnPaint) {
 }
 
 TEST(GradFill, PublishedClassReadsItsPropertiesByName) {
-  RegisterGradFill();
   TGradFill fill;
   EXPECT_EQ(fill.Width(), 121);
   EXPECT_EQ(fill.Height(), 121);
