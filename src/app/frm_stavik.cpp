@@ -26,8 +26,6 @@ const char* const kMissingTranslationMessage =
     "the Stavik home directory, or re-install Stavik.";
 
 TFrmStavik& CreateStavikWindows(Application& app) {
-  // The chart registers its class in code still.
-  RegisterRChart();
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
   app.CreateForm<TFrmAbout>("frm_about.sdf");
   return form;

@@ -12,10 +12,10 @@ const ClassInfo& TBakGndImg::StaticClassInfo() {
           .Float("AreaBottom", &T::AreaBottom, &T::SetAreaBottom)
           .Color("AreaColor", &T::AreaColor, &T::SetAreaColor)
           .Float("AreaLeft", &T::AreaLeft, &T::SetAreaLeft)
-          .Enum("AreaMode", BGAreaModeNames(), &T::AreaMode, &T::SetAreaMode)
+          .Enum("AreaMode", kBGAreaModeNames, &T::AreaMode, &T::SetAreaMode)
           .Float("AreaRight", &T::AreaRight, &T::SetAreaRight)
           .Float("AreaTop", &T::AreaTop, &T::SetAreaTop)
-          .Enum("FillMode", BkgFillNames(), &T::FillMode, &T::SetFillMode)
+          .Enum("FillMode", kBkgFillNames, &T::FillMode, &T::SetFillMode)
           .Bool("IncludePath", &T::IncludePath, &T::SetIncludePath)
           .String("Name", &T::Name, &T::SetName)
           .Build();

@@ -2,9 +2,12 @@
 // The enumerations of the chart control and its settings objects, stored as one byte in
 // declaration order, with the value names window descriptions use.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/core/enum_names.h"
 
 namespace stavik {
 
@@ -20,7 +23,13 @@ enum GridStyleType : std::uint8_t {
   gsVertDotLines,
   gsDotLines
 };
+constexpr std::size_t EnumSize(GridStyleType) {
+  return gsDotLines + 1;
+}
 enum TShadowStyle : std::uint8_t { ssFlying, ssBox };
+constexpr std::size_t EnumSize(TShadowStyle) {
+  return ssBox + 1;
+}
 enum TCaptionAnchorHoriz : std::uint8_t {
   cahControlLeft,
   cahChartLeft,
@@ -28,6 +37,9 @@ enum TCaptionAnchorHoriz : std::uint8_t {
   cahChartRight,
   cahControlRight
 };
+constexpr std::size_t EnumSize(TCaptionAnchorHoriz) {
+  return cahControlRight + 1;
+}
 enum TCaptionAnchorVert : std::uint8_t {
   cavControlTop,
   cavChartTop,
@@ -35,6 +47,9 @@ enum TCaptionAnchorVert : std::uint8_t {
   cavChartBottom,
   cavControlBottom
 };
+constexpr std::size_t EnumSize(TCaptionAnchorVert) {
+  return cavControlBottom + 1;
+}
 enum TMouseActMode : std::uint8_t {
   maNone,
   maPan,
@@ -52,6 +67,9 @@ enum TMouseActMode : std::uint8_t {
   maRotXOnly,
   maRotZOnly
 };
+constexpr std::size_t EnumSize(TMouseActMode) {
+  return maRotZOnly + 1;
+}
 enum TrcLayout : std::uint8_t {
   rcl_X1Bottom_Y1Left,
   rcl_X1Bottom_Y2Left,
@@ -61,8 +79,17 @@ enum TrcLayout : std::uint8_t {
   rcl_X2Bottom_Y2Left,
   rcl_X2Both_Y2Both
 };
+constexpr std::size_t EnumSize(TrcLayout) {
+  return rcl_X2Both_Y2Both + 1;
+}
 enum TTextBkStyle : std::uint8_t { tbClear, tbSolid };
+constexpr std::size_t EnumSize(TTextBkStyle) {
+  return tbSolid + 1;
+}
 enum TBkgFill : std::uint8_t { bfSimple, bfStretch, bfTile };
+constexpr std::size_t EnumSize(TBkgFill) {
+  return bfTile + 1;
+}
 enum TBGAreaMode : std::uint8_t {
   bamNone,
   bamLeft,
@@ -73,66 +100,157 @@ enum TBGAreaMode : std::uint8_t {
   bamHStripe,
   bamRect
 };
+constexpr std::size_t EnumSize(TBGAreaMode) {
+  return bamRect + 1;
+}
 enum TTxtLblAttachMode : std::uint8_t { tlamNone, tlamXOnly, tlamYOnly, tlamBoth };
+constexpr std::size_t EnumSize(TTxtLblAttachMode) {
+  return tlamBoth + 1;
+}
 enum TVerticalAlignment : std::uint8_t { vaTop, vaCenter, vaBottom };
+constexpr std::size_t EnumSize(TVerticalAlignment) {
+  return vaBottom + 1;
+}
 enum TTxtLblMode : std::uint8_t { tlOff, tlsimple, tlBox, tlUnderline, tlShadow };
+constexpr std::size_t EnumSize(TTxtLblMode) {
+  return tlShadow + 1;
+}
 enum TCrossHMode : std::uint8_t { chOff, chHoriz, chVert, chBoth };
+constexpr std::size_t EnumSize(TCrossHMode) {
+  return chBoth + 1;
+}
 enum TScaleLocHoriz : std::uint8_t { slTop, slBottom };
+constexpr std::size_t EnumSize(TScaleLocHoriz) {
+  return slBottom + 1;
+}
 enum TScaleLocVert : std::uint8_t { slLeft, slRight };
+constexpr std::size_t EnumSize(TScaleLocVert) {
+  return slRight + 1;
+}
 
-inline std::vector<std::string> GridStyleNames() {
-  return {"gsNone",  "gsPoints",        "gsVertLines",    "gsHorizLines",
-          "gsLines", "gsHorizDotLines", "gsVertDotLines", "gsDotLines"};
-}
-inline std::vector<std::string> ShadowStyleNames() {
-  return {"ssFlying", "ssBox"};
-}
-inline std::vector<std::string> CaptionAnchorHorizNames() {
-  return {"cahControlLeft", "cahChartLeft", "cahChartCenter", "cahChartRight", "cahControlRight"};
-}
-inline std::vector<std::string> CaptionAnchorVertNames() {
-  return {"cavControlTop", "cavChartTop", "cavChartCenter", "cavChartBottom", "cavControlBottom"};
-}
-inline std::vector<std::string> MouseActModeNames() {
-  return {"maNone",      "maPan",      "maPanHoriz",    "maPanVert",  "maRubberBand",
-          "maZoom",      "maZoomWind", "maZoomWindPos", "maZoomDrag", "maDragCrossH",
-          "maDragLabel", "maRotate",   "maRotAndZoom",  "maRotXOnly", "maRotZOnly"};
-}
-inline std::vector<std::string> LayoutNames() {
-  return {"rcl_X1Bottom_Y1Left", "rcl_X1Bottom_Y2Left", "rcl_X1Bottom_Y3Left",
-          "rcl_X1Bottom_Y4Left", "rcl_X1Bottom_Y2Both", "rcl_X2Bottom_Y2Left",
-          "rcl_X2Both_Y2Both"};
-}
-inline std::vector<std::string> TextBkStyleNames() {
-  return {"tbClear", "tbSolid"};
-}
-inline std::vector<std::string> BkgFillNames() {
-  return {"bfSimple", "bfStretch", "bfTile"};
-}
-inline std::vector<std::string> BGAreaModeNames() {
-  return {"bamNone",   "bamLeft",    "bamRight",   "bamTop",
-          "bamBottom", "bamVStripe", "bamHStripe", "bamRect"};
-}
-inline std::vector<std::string> TxtLblAttachModeNames() {
-  return {"tlamNone", "tlamXOnly", "tlamYOnly", "tlamBoth"};
-}
-inline std::vector<std::string> VerticalAlignmentNames() {
-  return {"vaTop", "vaCenter", "vaBottom"};
-}
-inline std::vector<std::string> TxtLblModeNames() {
-  return {"tlOff", "tlsimple", "tlBox", "tlUnderline", "tlShadow"};
-}
-inline std::vector<std::string> CrossHModeNames() {
-  return {"chOff", "chHoriz", "chVert", "chBoth"};
-}
+inline constexpr EnumNames<GridStyleType> kGridStyleNames({
+    {gsNone, "gsNone"},
+    {gsPoints, "gsPoints"},
+    {gsVertLines, "gsVertLines"},
+    {gsHorizLines, "gsHorizLines"},
+    {gsLines, "gsLines"},
+    {gsHorizDotLines, "gsHorizDotLines"},
+    {gsVertDotLines, "gsVertDotLines"},
+    {gsDotLines, "gsDotLines"},
+});
+
+inline constexpr EnumNames<TShadowStyle> kShadowStyleNames({
+    {ssFlying, "ssFlying"},
+    {ssBox, "ssBox"},
+});
+
+inline constexpr EnumNames<TCaptionAnchorHoriz> kCaptionAnchorHorizNames({
+    {cahControlLeft, "cahControlLeft"},
+    {cahChartLeft, "cahChartLeft"},
+    {cahChartCenter, "cahChartCenter"},
+    {cahChartRight, "cahChartRight"},
+    {cahControlRight, "cahControlRight"},
+});
+
+inline constexpr EnumNames<TCaptionAnchorVert> kCaptionAnchorVertNames({
+    {cavControlTop, "cavControlTop"},
+    {cavChartTop, "cavChartTop"},
+    {cavChartCenter, "cavChartCenter"},
+    {cavChartBottom, "cavChartBottom"},
+    {cavControlBottom, "cavControlBottom"},
+});
+
+inline constexpr EnumNames<TMouseActMode> kMouseActModeNames({
+    {maNone, "maNone"},
+    {maPan, "maPan"},
+    {maPanHoriz, "maPanHoriz"},
+    {maPanVert, "maPanVert"},
+    {maRubberBand, "maRubberBand"},
+    {maZoom, "maZoom"},
+    {maZoomWind, "maZoomWind"},
+    {maZoomWindPos, "maZoomWindPos"},
+    {maZoomDrag, "maZoomDrag"},
+    {maDragCrossH, "maDragCrossH"},
+    {maDragLabel, "maDragLabel"},
+    {maRotate, "maRotate"},
+    {maRotAndZoom, "maRotAndZoom"},
+    {maRotXOnly, "maRotXOnly"},
+    {maRotZOnly, "maRotZOnly"},
+});
+
+inline constexpr EnumNames<TrcLayout> kLayoutNames({
+    {rcl_X1Bottom_Y1Left, "rcl_X1Bottom_Y1Left"},
+    {rcl_X1Bottom_Y2Left, "rcl_X1Bottom_Y2Left"},
+    {rcl_X1Bottom_Y3Left, "rcl_X1Bottom_Y3Left"},
+    {rcl_X1Bottom_Y4Left, "rcl_X1Bottom_Y4Left"},
+    {rcl_X1Bottom_Y2Both, "rcl_X1Bottom_Y2Both"},
+    {rcl_X2Bottom_Y2Left, "rcl_X2Bottom_Y2Left"},
+    {rcl_X2Both_Y2Both, "rcl_X2Both_Y2Both"},
+});
+
+inline constexpr EnumNames<TTextBkStyle> kTextBkStyleNames({
+    {tbClear, "tbClear"},
+    {tbSolid, "tbSolid"},
+});
+
+inline constexpr EnumNames<TBkgFill> kBkgFillNames({
+    {bfSimple, "bfSimple"},
+    {bfStretch, "bfStretch"},
+    {bfTile, "bfTile"},
+});
+
+inline constexpr EnumNames<TBGAreaMode> kBGAreaModeNames({
+    {bamNone, "bamNone"},
+    {bamLeft, "bamLeft"},
+    {bamRight, "bamRight"},
+    {bamTop, "bamTop"},
+    {bamBottom, "bamBottom"},
+    {bamVStripe, "bamVStripe"},
+    {bamHStripe, "bamHStripe"},
+    {bamRect, "bamRect"},
+});
+
+inline constexpr EnumNames<TTxtLblAttachMode> kTxtLblAttachModeNames({
+    {tlamNone, "tlamNone"},
+    {tlamXOnly, "tlamXOnly"},
+    {tlamYOnly, "tlamYOnly"},
+    {tlamBoth, "tlamBoth"},
+});
+
+inline constexpr EnumNames<TVerticalAlignment> kVerticalAlignmentNames({
+    {vaTop, "vaTop"},
+    {vaCenter, "vaCenter"},
+    {vaBottom, "vaBottom"},
+});
+
+inline constexpr EnumNames<TTxtLblMode> kTxtLblModeNames({
+    {tlOff, "tlOff"},
+    {tlsimple, "tlsimple"},
+    {tlBox, "tlBox"},
+    {tlUnderline, "tlUnderline"},
+    {tlShadow, "tlShadow"},
+});
+
+inline constexpr EnumNames<TCrossHMode> kCrossHModeNames({
+    {chOff, "chOff"},
+    {chHoriz, "chHoriz"},
+    {chVert, "chVert"},
+    {chBoth, "chBoth"},
+});
+
+inline constexpr EnumNames<TScaleLocHoriz> kScaleLocHorizNames({
+    {slTop, "slTop"},
+    {slBottom, "slBottom"},
+});
+
+inline constexpr EnumNames<TScaleLocVert> kScaleLocVertNames({
+    {slLeft, "slLeft"},
+    {slRight, "slRight"},
+});
+
+// The platform's pen styles, in their declaration order.
 inline std::vector<std::string> PenStyleNames() {
   return {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"};
-}
-inline std::vector<std::string> ScaleLocHorizNames() {
-  return {"slTop", "slBottom"};
-}
-inline std::vector<std::string> ScaleLocVertNames() {
-  return {"slLeft", "slRight"};
 }
 
 }  // namespace stavik

@@ -13,7 +13,7 @@ const ClassInfo& TCrossHair::StaticClassInfo() {
           .Int("Layer", &T::Layer, &T::SetLayer)
           .Enum("LineType", PenStyleNames(), &T::LineType, &T::SetLineType)
           .Int("LineWid", &T::LineWid, &T::SetLineWid)
-          .Enum("Mode", CrossHModeNames(), &T::Mode, &T::SetMode)
+          .Enum("Mode", kCrossHModeNames, &T::Mode, &T::SetMode)
           .Float("PosX", &T::PosX, &T::SetPosX)
           .Float("PosY", &T::PosY, &T::SetPosY)
           .Build();

@@ -201,6 +201,8 @@ class TCustomRChart : public WinControl {
   struct Transform {
     long double x_factor = 0, x_offset = 0;
     long double y_factor = 0, y_offset = 0;
+    // The same in double precision for painting, where the pixel grid hides the difference.
+    double xf = 0, xo = 0, yf = 0, yo = 0;
   };
   class PolylineBuffer;
 
@@ -230,6 +232,8 @@ class TCustomRChart : public WinControl {
   double MapY(int layer, double y) const;
   // The item point in pixels limited to +-30000; false for a NaN coordinate.
   bool MapClamped(int layer, double x, double y, Point& p) const;
+  // Draws a straight segment from a to b (b excluded), as LineTo would.
+  static void DrawSegment(Canvas& canvas, Point a, Point b);
 
   // Rendering (rchart_paint.cpp, rchart_grid.cpp, rchart_labels.cpp).
   void PaintFrame();
@@ -320,7 +324,5 @@ class TRChart : public TCustomRChart {
  public:
   explicit TRChart(Component* owner = nullptr) : TCustomRChart(owner) {}
 };
-
-void RegisterRChart();
 
 }  // namespace stavik

@@ -23,9 +23,9 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Object("BackGroundImg", [](T& c) -> Persistent& { return c.BackGroundImg(); })
           .String("Caption", &T::Caption, &T::SetCaption)
           .Enum("CaptionAlignment", kAlignmentNames, &T::CaptionAlignment, &T::SetCaptionAlignment)
-          .Enum("CaptionAnchorHoriz", CaptionAnchorHorizNames(), &T::CaptionAnchorHoriz,
+          .Enum("CaptionAnchorHoriz", kCaptionAnchorHorizNames, &T::CaptionAnchorHoriz,
                 &T::SetCaptionAnchorHoriz)
-          .Enum("CaptionAnchorVert", CaptionAnchorVertNames(), &T::CaptionAnchorVert,
+          .Enum("CaptionAnchorVert", kCaptionAnchorVertNames, &T::CaptionAnchorVert,
                 &T::SetCaptionAnchorVert)
           .Int("CaptionPosX", &T::CaptionPosX, &T::SetCaptionPosX)
           .Int("CaptionPosY", &T::CaptionPosY, &T::SetCaptionPosY)
@@ -41,7 +41,7 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Color("GridColor", &T::GridColor, &T::SetGridColor)
           .Float("GridDx", &T::GridDx, &T::SetGridDx)
           .Float("GridDy", &T::GridDy, &T::SetGridDy)
-          .Enum("GridStyle", GridStyleNames(), &T::GridStyle, &T::SetGridStyle)
+          .Enum("GridStyle", kGridStyleNames, &T::GridStyle, &T::SetGridStyle)
           .Bool("Isometric", &T::Isometric, &T::SetIsometric)
           .Object("JointLayers", [](T& c) -> Persistent& { return c.JointLayers(); })
           .Int("LineWidth", &T::LineWidth, &T::SetLineWidth)
@@ -49,7 +49,7 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Int("MarginLeft", &T::MarginLeft, &T::SetMarginLeft)
           .Int("MarginRight", &T::MarginRight, &T::SetMarginRight)
           .Int("MarginTop", &T::MarginTop, &T::SetMarginTop)
-          .Enum("MouseAction", MouseActModeNames(), &T::MouseAction, &T::SetMouseAction)
+          .Enum("MouseAction", kMouseActModeNames, &T::MouseAction, &T::SetMouseAction)
           .Bool("MouseCursorFixed", &T::MouseCursorFixed, &T::SetMouseCursorFixed)
           .Enum("PenStyle", PenStyleNames(), &T::GetPenStyle, &T::SetPenStyle)
           .Object("Scale1X", [](T& c) -> Persistent& { return c.ScaleX(1); })
@@ -62,12 +62,12 @@ const ClassInfo& TRChart::StaticClassInfo() {
           .Object("Scale4Y", [](T& c) -> Persistent& { return c.ScaleY(4); })
           .Color("ShadowBakColor", &T::ShadowBakColor, &T::SetShadowBakColor)
           .Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor)
-          .Enum("ShadowStyle", ShadowStyleNames(), &T::ShadowStyle, &T::SetShadowStyle)
+          .Enum("ShadowStyle", kShadowStyleNames, &T::ShadowStyle, &T::SetShadowStyle)
           .Int("ShadowWidth", &T::ShadowWidth, &T::SetShadowWidth)
-          .Enum("StandardLayout", LayoutNames(), &T::StandardLayout, &T::SetStandardLayout)
+          .Enum("StandardLayout", kLayoutNames, &T::StandardLayout, &T::SetStandardLayout)
           .Enum("TextAlignment", kAlignmentNames, &T::TextAlignment, &T::SetTextAlignment)
           .Color("TextBkColor", &T::TextBkColor, &T::SetTextBkColor)
-          .Enum("TextBkStyle", TextBkStyleNames(), &T::TextBkStyle, &T::SetTextBkStyle)
+          .Enum("TextBkStyle", kTextBkStyleNames, &T::TextBkStyle, &T::SetTextBkStyle)
           .Set("TextFontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},
                &T::TextFontStyle, &T::SetTextFontStyle)
           .Reference("UseDataOf", &T::UseDataOfName, &T::SetUseDataOfName)
@@ -86,8 +86,8 @@ const ClassInfo& TRChart::StaticClassInfo() {
   return info;
 }
 
-void RegisterRChart() {
-  RegisterComponentClass(TRChart::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TRChart::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

@@ -58,6 +58,19 @@ void TCustomRChart::UpdateTransforms() {
       t.y_factor = 0;
       t.y_offset = h / 2.0L;
     }
+    // A span of a few subnormals gives a factor beyond doubles: no usable mapping either.
+    if (!std::isfinite(double(t.x_factor)) || !std::isfinite(double(t.x_offset))) {
+      t.x_factor = 0;
+      t.x_offset = w / 2.0L;
+    }
+    if (!std::isfinite(double(t.y_factor)) || !std::isfinite(double(t.y_offset))) {
+      t.y_factor = 0;
+      t.y_offset = h / 2.0L;
+    }
+    t.xf = double(t.x_factor);
+    t.xo = double(t.x_offset);
+    t.yf = double(t.y_factor);
+    t.yo = double(t.y_offset);
   }
 }
 
@@ -65,22 +78,22 @@ double TCustomRChart::MapX(int layer, double x) const {
   const std::size_t n = LayerIndex(layer);
   const TScaleProps& s = *scale_x_[n];
   const Transform& t = transforms_[n];
-  if (t.x_factor == 0) return std::isnan(x) ? x : double(t.x_offset);
+  if (t.xf == 0) return std::isnan(x) ? x : t.xo;
   if (s.Logarithmic() && x <= TScaleProps::kLogFloor) {
     return s.RangeHigh() < s.RangeLow() ? Width() : 0;
   }
-  return double(t.x_factor * AxisValue(s.Logarithmic(), x) + t.x_offset);
+  return t.xf * (s.Logarithmic() ? std::log(x) : x) + t.xo;
 }
 
 double TCustomRChart::MapY(int layer, double y) const {
   const std::size_t n = LayerIndex(layer);
   const TScaleProps& s = *scale_y_[n];
   const Transform& t = transforms_[n];
-  if (t.y_factor == 0) return std::isnan(y) ? y : double(t.y_offset);
+  if (t.yf == 0) return std::isnan(y) ? y : t.yo;
   if (s.Logarithmic() && y <= TScaleProps::kLogFloor) {
     return s.RangeHigh() < s.RangeLow() ? 0 : Height();
   }
-  return double(t.y_factor * AxisValue(s.Logarithmic(), y) + t.y_offset);
+  return t.yf * (s.Logarithmic() ? std::log(y) : y) + t.yo;
 }
 
 Point TCustomRChart::WorldToPixel(int layer, double x, double y) const {
@@ -90,8 +103,9 @@ Point TCustomRChart::WorldToPixel(int layer, double x, double y) const {
 bool TCustomRChart::MapClamped(int layer, double x, double y, Point& p) const {
   const double px = MapX(layer, x), py = MapY(layer, y);
   if (std::isnan(px) || std::isnan(py)) return false;
-  p.x = static_cast<int>(std::nearbyint(std::clamp(px, -double(kPixelClamp), double(kPixelClamp))));
-  p.y = static_cast<int>(std::nearbyint(std::clamp(py, -double(kPixelClamp), double(kPixelClamp))));
+  constexpr double limit = kPixelClamp;
+  p.x = static_cast<int>(std::nearbyint(std::clamp(px, -limit, limit)));
+  p.y = static_cast<int>(std::nearbyint(std::clamp(py, -limit, limit)));
   return true;
 }
 
@@ -229,7 +243,8 @@ void TCustomRChart::CopySettingsToAxis(int layer, bool horizontal) {
 }
 
 void TCustomRChart::ScaleSettingsChanged() {
-  if (applying_settings_ || IsDestroying()) return;
+  // While a description is applied the settings arrive one by one; Loaded applies them once.
+  if (applying_settings_ || IsDestroying() || IsLoading()) return;
   applying_settings_ = true;
   ++suspend_paint_;
   CopySettingsToAxes();

@@ -1,11 +1,14 @@
 // Painting: the full paint (frame, caption, axes, plot), the quick redraw of the plot alone,
 // the plot background and the display list.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "chart/rchart.h"
+#include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/color.h"
 #include "platform/gfx/image_file.h"
 
 namespace stavik {
@@ -216,6 +219,34 @@ void TCustomRChart::DrawArea(Canvas& canvas, int left, int top) {
 
 // ---- Display list ----
 
+void TCustomRChart::DrawSegment(Canvas& canvas, Point a, Point b) {
+  const Pen& pen = canvas.pen();
+  const bool plain = pen.width <= 1 && pen.style == PenStyle::kSolid && pen.mode == PenMode::kCopy;
+  if (plain && a.x == b.x) {
+    // Hatching is made of many short vertical lines: set the very pixels LineTo would (the
+    // end point excluded) straight into the bitmap when nothing shifts or clips the canvas.
+    const int top = a.y < b.y ? a.y : b.y + 1;
+    const int bottom = a.y < b.y ? b.y : a.y + 1;
+    Bitmap& bitmap = canvas.Target();
+    if (canvas.Origin() == Point{0, 0} && canvas.ClipRect() == bitmap.Bounds()) {
+      if (a.x >= 0 && a.x < bitmap.Width()) {
+        const Color color = ResolveColor(pen.color);
+        const int y_end = std::min(bottom, bitmap.Height());
+        for (int y = std::max(top, 0); y < y_end; ++y) bitmap.Row(y)[a.x] = color;
+      }
+    } else {
+      const Brush brush = canvas.brush();
+      canvas.brush() = Brush{pen.color, BrushStyle::kSolid};
+      canvas.FillRect({a.x, top, a.x + 1, bottom});
+      canvas.brush() = brush;
+    }
+    canvas.MoveTo(b.x, b.y);
+    return;
+  }
+  canvas.MoveTo(a.x, a.y);
+  canvas.LineTo(b.x, b.y);
+}
+
 // Consecutive DrawTo points, drawn as polylines of at most 200 points; the last point of a
 // full run starts the next one, so the pieces join up.
 class TCustomRChart::PolylineBuffer {
@@ -305,8 +336,7 @@ void TCustomRChart::RenderData(Canvas& canvas_in, int left, int top, bool monoch
         if (p == q) {
           canvas.SetPixel(p.x, p.y, c);
         } else {
-          canvas.MoveTo(p.x, p.y);
-          canvas.LineTo(q.x, q.y);
+          DrawSegment(canvas, p, q);
         }
         break;
       }

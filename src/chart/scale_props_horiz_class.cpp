@@ -9,7 +9,7 @@ const ClassInfo& TScalePropsHoriz::StaticClassInfo() {
   using T = TScalePropsHoriz;
   static const ClassInfo info =
       ClassBuilder<T>("TScalePropsHoriz", TScaleProps::StaticClassInfo())
-          .Enum("ScaleLocation", ScaleLocHorizNames(), &T::ScaleLocation, &T::SetScaleLocation)
+          .Enum("ScaleLocation", kScaleLocHorizNames, &T::ScaleLocation, &T::SetScaleLocation)
           .Build();
   return info;
 }

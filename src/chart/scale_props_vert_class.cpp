@@ -9,7 +9,7 @@ const ClassInfo& TScalePropsVert::StaticClassInfo() {
   using T = TScalePropsVert;
   static const ClassInfo info =
       ClassBuilder<T>("TScalePropsVert", TScaleProps::StaticClassInfo())
-          .Enum("ScaleLocation", ScaleLocVertNames(), &T::ScaleLocation, &T::SetScaleLocation)
+          .Enum("ScaleLocation", kScaleLocVertNames, &T::ScaleLocation, &T::SetScaleLocation)
           .Build();
   return info;
 }

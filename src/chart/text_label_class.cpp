@@ -16,20 +16,20 @@ const ClassInfo& TTextLabel::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<T>("TTextLabel", TCustomTextLabel::StaticClassInfo())
           .Enum("Alignment", kAlignmentNames, &T::Alignment, &T::SetAlignment)
-          .Enum("AttachToData", TxtLblAttachModeNames(), &T::AttachToData, &T::SetAttachToData)
+          .Enum("AttachToData", kTxtLblAttachModeNames, &T::AttachToData, &T::SetAttachToData)
           .String("Caption", &T::Caption, &T::SetCaption)
           .Color("ColorBkg", &T::ColorBkg, &T::SetColorBkg)
           .Color("ColorBorder", &T::ColorBorder, &T::SetColorBorder)
           .Color("ColorShadow", &T::ColorShadow, &T::SetColorShadow)
           .Object("Font", [](T& t) -> Persistent& { return t.GetFont(); })
           .Int("Layer", &T::Layer, &T::SetLayer)
-          .Enum("Mode", TxtLblModeNames(), &T::Mode, &T::SetMode)
+          .Enum("Mode", kTxtLblModeNames, &T::Mode, &T::SetMode)
           .Float("PosX", &T::PosX, &T::SetPosX)
           .Float("PosY", &T::PosY, &T::SetPosY)
           .Int("ShadowDx", &T::ShadowDx, &T::SetShadowDx)
           .Int("ShadowDy", &T::ShadowDy, &T::SetShadowDy)
           .Bool("Transparent", &T::Transparent, &T::SetTransparent)
-          .Enum("VerticalAlignment", VerticalAlignmentNames(), &T::VerticalAlignment,
+          .Enum("VerticalAlignment", kVerticalAlignmentNames, &T::VerticalAlignment,
                 &T::SetVerticalAlignment)
           .Bool("Visible", &T::Visible, &T::SetVisible)
           .Build();

@@ -38,15 +38,24 @@ void LinearTicks(const ScaleTickSettings& s, ScaleTickPass& pass) {
   if (s.short_ticks) {
     const double short_step = t.step / t.short_intervals;
     const double start = t.first - t.step;
-    for (int j = 0; !Full(pass); ++j) {
+    double previous = start - short_step;
+    for (int j = 0, count = 0; count < kMaxScaleTicks; ++j) {
       const double v = start + j * short_step;
       if (e * (v - high) > end_tolerance) break;
-      if (e * v >= e * low) pass.ticks.push_back({v, false, true, {}, {}});
+      // Values so large that a step is lost in rounding would repeat one tick.
+      if (v == previous) break;
+      previous = v;
+      if (e * v < e * low) continue;
+      pass.ticks.push_back({v, false, true, {}, {}});
+      ++count;
     }
   }
-  for (int k = 0; !Full(pass); ++k) {
+  // The main ticks have a budget of their own, so that an axis with too many short ticks still
+  // gets its labels.
+  for (int k = 0; k < kMaxScaleTicks; ++k) {
     double v = t.first + k * t.step;
     if (e * (v - high) > end_tolerance) break;
+    if (k > 0 && v == pass.ticks.back().value) break;
     ScaleTick tick{v, true, s.vertical || !s.short_ticks, {}, {}};
     if (s.label_type != ftNoFigs) {
       std::string text;

@@ -10,7 +10,8 @@
 //
 // Values that are no numbers never reach an integer conversion: a range with an end that is
 // not finite, or whose width is not finite, gives no ticks. A pass never generates more than
-// kMaxScaleTicks ticks, so an axis of unit steps over a huge range cannot stall a paint.
+// kMaxScaleTicks ticks (a linear pass as many main ticks and as many short ticks), so an axis
+// of unit steps over a huge range cannot stall a paint.
 
 #include <cstdint>
 #include <string>

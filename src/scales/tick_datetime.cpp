@@ -18,6 +18,9 @@ constexpr double kMsPerDay = 86400000.0;
 constexpr long long kUnixEpochDayNumber = 25569;
 // A tick this far beyond the end of a date/time range ends the pass.
 constexpr double kDateEndTolerance = 1e-8;
+// Day numbers carry rounding errors of their own: a range that is one hour long to the eye may
+// be a hair shorter. Step choices allow for that much.
+constexpr double kStepTolerance = 1 + 1e-9;
 // A tick this far before the start of a date/time range still counts as on it.
 constexpr double kDateStartTolerance = 1e-9;
 
@@ -180,9 +183,10 @@ void SubDayTicks(const TDTLabel& format, DateLevel level, double low, double hig
                  bool short_ticks, DateTickWriter& out) {
   const SubDayTable& table = SubDayTableOf(level);
   const double u = table.units_per_day;
+  const double wanted = u * r * kStepTolerance;
   size_t index = 0;
   for (size_t i = 0; i < table.steps.size(); ++i) {
-    if (table.steps[i] <= u * r) index = i;
+    if (table.steps[i] <= wanted) index = i;
   }
   const double step = table.steps[index] / u;
   const double short_step = table.short_steps[index] / u;
@@ -220,7 +224,7 @@ void DayTicks(const TDTLabel& format, double low, double high, double r, bool sh
   static constexpr std::array<int, 6> kSteps = {1, 2, 3, 7, 14, 28};
   int step = 1;
   for (int s : kSteps) {
-    if (s <= r) step = s;
+    if (s <= r * kStepTolerance) step = s;
   }
   const int short_step = step <= 7 ? 1 : 7;
   const CivilDate low_date = CivilFromDayNumber(SplitDayTime(low).day);
@@ -243,7 +247,7 @@ void MonthTicks(const TDTLabel& format, double low, double high, int min_ticks, 
   const double a = (high - low) / 30.4375 / min_ticks;
   int step = 1;
   for (int s : kSteps) {
-    if (s <= a) step = s;
+    if (s <= a * kStepTolerance) step = s;
   }
   const CivilDate low_date = CivilFromDayNumber(SplitDayTime(low).day);
   long long year = low_date.year;
@@ -420,7 +424,10 @@ bool AppendTimeTicks(const ScaleTickSettings& s, ScaleTickPass& pass) {
   const double low_limit = low - e * std::fabs(low) * tolerance;
   const double high_limit = high + e * std::fabs(high) * tolerance;
   const bool milliseconds = index <= kLastMillisecondStep;
-  const double candidates = std::trunc((high - low) / short_step) + 5;
+  // The first candidate lies up to one step before low (on a backward axis a whole step), so
+  // one step's worth of candidates more than the range holds reaches its end in either direction.
+  const double candidates =
+      std::trunc((high - low) / short_step) + 5 + kTimeSteps[index].short_intervals;
   pass.kind = ScaleTickKind::kTime;
   for (int m = 0; m <= candidates && pass.ticks.size() < size_t(kMaxScaleTicks); ++m) {
     const double v = first + m * short_step;

@@ -23,8 +23,10 @@ LinearTickStep CalcScaleTicks(int min_ticks, double low, double high) {
   const double e = low < high ? 1.0 : -1.0;
 
   if (min_ticks <= 0) {
+    // One unit before low in the direction of the axis, so that a backward axis starting on a
+    // whole number gets its first tick there too.
     result.step = e;
-    result.first = std::trunc(low) - 1;
+    result.first = std::trunc(low) - e;
     result.short_intervals = width <= 10 ? 5 : 1;
   } else {
     double g = std::log10(width / min_ticks);

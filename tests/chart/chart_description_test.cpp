@@ -59,10 +59,7 @@ end
 
 class DescriptionTest : public testing::Test {
  protected:
-  DescriptionTest() : app_(BackendChoice::kHeadless), driver_(app_) {
-    RegisterRChart();
-    RegisterScale();
-  }
+  DescriptionTest() : app_(BackendChoice::kHeadless), driver_(app_) { RegisterScale(); }
   Application app_;
   HeadlessDriver driver_;
 };

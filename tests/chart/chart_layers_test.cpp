@@ -64,6 +64,12 @@ TEST_F(LayersTest, UnusableRangesKeepTheOldOne) {
   // A range too narrow for doubles at its magnitude maps everything to the middle.
   chart_->SetRange(1, 1e300, 0, 1e300, 1);
   EXPECT_EQ(chart_->WorldToPixel(1, 1e300, 0).x, 140);
+  // Ends a few subnormals apart would need a factor beyond doubles.
+  chart_->ScaleX(1).SetMinRange(1e-90);
+  chart_->SetRange(1, 0, 0, 1e-320, 1);
+  EXPECT_EQ(chart_->WorldToPixel(1, 1, 0).x, 140);
+  chart_->Line(0, 0, 1, 1);
+  chart_->PaintFull();
 }
 
 TEST_F(LayersTest, RangeZeroAddressesEveryLayer) {

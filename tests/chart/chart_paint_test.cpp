@@ -49,6 +49,25 @@ TEST_F(PaintTest, ALineOfOnePixelSetsThatPixel) {
   EXPECT_EQ(CountColor(chart_->FrameBitmap(), kColorRed, chart_->FrameBitmap().Bounds()), 1);
 }
 
+TEST_F(PaintTest, StraightLinesSetTheStartAndNotTheEndPixel) {
+  chart_->SetDataColor(kColorRed);
+  chart_->Line(0.5, 0.5, 0.5, 0.25);    // (155, 90) down to (155, 125)
+  chart_->Line(0.25, 0.25, 0.25, 0.5);  // (102, 125) up to (102, 90)
+  chart_->Line(0.5, 0.75, 0.25, 0.75);  // (155, 55) left to (102, 55)
+  chart_->PaintFull();
+  const Bitmap& b = chart_->FrameBitmap();
+  EXPECT_EQ(b.PixelAt(155, 90), kColorRed);
+  EXPECT_EQ(b.PixelAt(155, 124), kColorRed);
+  EXPECT_EQ(b.PixelAt(155, 125), kColorWhite);
+  EXPECT_EQ(b.PixelAt(102, 125), kColorRed);
+  EXPECT_EQ(b.PixelAt(102, 91), kColorRed);
+  EXPECT_EQ(b.PixelAt(102, 90), kColorWhite);
+  EXPECT_EQ(b.PixelAt(155, 55), kColorRed);
+  EXPECT_EQ(b.PixelAt(103, 55), kColorRed);
+  EXPECT_EQ(b.PixelAt(102, 55), kColorWhite);
+  EXPECT_EQ(CountColor(b, kColorRed, b.Bounds()), 35 + 35 + 53);
+}
+
 TEST_F(PaintTest, LongCurvesStayConnectedAcrossPolylineBatches) {
   chart_->MoveTo(0, 0.5);
   for (int i = 1; i <= 1000; ++i) chart_->DrawTo(i / 1000.0, 0.5);
