@@ -1,7 +1,8 @@
 // From a key press in an input field to the repainted window: the field's edit, its handler,
-// the label updates and the repaint of what changed. One benchmark per handler; each
-// iteration types a digit at the end of the field and takes it back, so every press edits
-// the text and runs the handler once.
+// the label updates, the redraw of its side's chart (a new density plot of several hundred
+// lines) and the repaint of what changed. One benchmark per handler; each iteration types a
+// digit at the end of the field and takes it back, so every press edits the text and runs the
+// handler once: the time per press is 1 / items_per_second.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

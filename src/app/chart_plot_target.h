@@ -1,6 +1,8 @@
 #pragma once
 // Puts a window's chart behind the plots' small chart interface: the display list, layer 1's
-// ranges, the grey look of an invalid chart and text label 1 as the notice.
+// ranges, the grey look of an invalid chart and text label 1 as the notice. Every valid run
+// restores the look; what already is as asked is left alone, since a change of the chart's
+// settings repaints the whole chart, axes and all.
 
 #include "app/plot_chart.h"
 #include "chart/rchart.h"
@@ -23,12 +25,14 @@ class ChartPlotTarget : public PlotChart {
   double RangeLowY() const override { return chart_.ScaleY(1).RangeLow(); }
   double RangeHighY() const override { return chart_.ScaleY(1).RangeHigh(); }
 
-  void SetChartColor(Color color) override { chart_.SetChartColor(color); }
+  void SetChartColor(Color color) override {
+    if (chart_.ChartColor() != color) chart_.SetChartColor(color);
+  }
   void SetFrameAndScaleColor(Color color) override {
-    chart_.SetChartFrameColor(color);
+    if (chart_.ChartFrameColor() != color) chart_.SetChartFrameColor(color);
     for (TScaleProps* scale : {static_cast<TScaleProps*>(&chart_.ScaleX(1)),
                                static_cast<TScaleProps*>(&chart_.ScaleY(1))}) {
-      scale->SetColorScale(color);
+      if (scale->ColorScale() != color) scale->SetColorScale(color);
       scale->GetFont().SetColor(color);
     }
   }
@@ -46,7 +50,10 @@ class ChartPlotTarget : public PlotChart {
     label.SetVerticalAlignment(vaCenter);
     label.SetVisible(true);
   }
-  void HideNotice() override { chart_.TextLabels(1).SetVisible(false); }
+  void HideNotice() override {
+    TTextLabel& label = chart_.TextLabels(1);
+    if (label.Visible()) label.SetVisible(false);
+  }
 
  private:
   TRChart& chart_;
