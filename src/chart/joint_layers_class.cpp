@@ -1,6 +1,5 @@
 // The published entries of the layer joins: L01xControlledBy .. L16yControlledBy.
 
-#include <cstdio>
 #include <string>
 
 #include "chart/joint_layers.h"
@@ -10,10 +9,9 @@ namespace stavik {
 
 namespace {
 
+// "L01xControlledBy" .. "L16yControlledBy".
 std::string EntryName(int layer, char axis) {
-  char name[24];
-  std::snprintf(name, sizeof name, "L%02d%cControlledBy", layer, axis);
-  return name;
+  return std::string("L") + char('0' + layer / 10) + char('0' + layer % 10) + axis + "ControlledBy";
 }
 
 }  // namespace

@@ -189,6 +189,8 @@ class TCustomRChart : public WinControl {
   void SetBounds(int left, int top, int width, int height) override;
   void Loaded() override;
   void MouseMove(ShiftState shift, int x, int y) override;
+  void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
+  void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;
 
@@ -249,6 +251,15 @@ class TCustomRChart : public WinControl {
 
   // Mouse (rchart_mouse.cpp).
   bool InPlot(int px, int py) const;
+  void SetCursorForAction(bool in_chart);
+  // Moves every layer's ranges so that the picture follows the mouse by (dx, dy) pixels.
+  void PanBy(int dx, int dy);
+  // Sets every layer's ranges to the world rectangle between two pixels.
+  void ZoomTo(Point a, Point b);
+  // The world value of a pixel along one axis of a layer.
+  double PixelToWorldX(int layer, double px) const;
+  double PixelToWorldY(int layer, double py) const;
+  void DrawRubberBand(Canvas& canvas) const;
 
   // Data and sharing.
   std::shared_ptr<DisplayList> data_;
@@ -310,6 +321,11 @@ class TCustomRChart : public WinControl {
   // Labels and cross hairs.
   std::array<std::unique_ptr<TTextLabel>, kTextLabels> text_labels_;
   std::array<std::unique_ptr<TCrossHair>, kCrossHairs> cross_hairs_;
+
+  // Dragging with the mouse (pan and zoom).
+  bool dragging_ = false;
+  Point drag_start_;
+  Point drag_last_;
 
   // Off-screen pictures.
   Bitmap frame_bitmap_;

@@ -20,6 +20,7 @@ void TCustomRChart::Paint(Canvas& canvas) {
   // While settings are being changed in bulk the last complete picture stays on the screen.
   if (suspend_paint_ == 0) PaintFull();
   canvas.Draw(0, 0, frame_bitmap_);
+  DrawRubberBand(canvas);
 }
 
 void TCustomRChart::PaintFull() {

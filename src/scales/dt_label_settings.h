@@ -10,9 +10,9 @@
 // and an empty text means no separator.
 
 #include <string>
-#include <vector>
 
 #include "numtext/dt_label.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/persistent.h"
 
 namespace stavik {
@@ -29,9 +29,26 @@ class DTLabelSettings : public Persistent, public TDTLabel {
   void SetTimeSeparatorText(std::string value);
 };
 
-std::vector<std::string> TimeFormatNames();
-std::vector<std::string> YearLengthNames();
-std::vector<std::string> DateOrderNames();
-std::vector<std::string> DateForTimeNames();
+inline constexpr EnumNames<TTimeFormat> kTimeFormatNames({
+    {tfHHMMSS, "tfHHMMSS"},
+    {tfHHhMM, "tfHHhMM"},
+    {tfAMPM, "tfAMPM"},
+});
+inline constexpr EnumNames<TYearLength> kYearLengthNames({
+    {ylNone, "ylNone"},
+    {ylYY, "ylYY"},
+    {ylYYYY, "ylYYYY"},
+});
+inline constexpr EnumNames<TDateOrder> kDateOrderNames({
+    {doMMDDYY, "doMMDDYY"},
+    {doDDMMYY, "doDDMMYY"},
+    {doYYMMDD, "doYYMMDD"},
+});
+inline constexpr EnumNames<TDateForTime> kDateForTimeNames({
+    {dtNone, "dtNone"},
+    {dtOnePerChart, "dtOnePerChart"},
+    {dtOnePerDay, "dtOnePerDay"},
+    {dtAllTicks, "dtAllTicks"},
+});
 
 }  // namespace stavik

@@ -14,19 +14,6 @@ std::string CharText(char c) {
 
 }  // namespace
 
-std::vector<std::string> TimeFormatNames() {
-  return {"tfHHMMSS", "tfHHhMM", "tfAMPM"};
-}
-std::vector<std::string> YearLengthNames() {
-  return {"ylNone", "ylYY", "ylYYYY"};
-}
-std::vector<std::string> DateOrderNames() {
-  return {"doMMDDYY", "doDDMMYY", "doYYMMDD"};
-}
-std::vector<std::string> DateForTimeNames() {
-  return {"dtNone", "dtOnePerChart", "dtOnePerDay", "dtAllTicks"};
-}
-
 std::string DTLabelSettings::DateSeparatorText() const {
   return CharText(GetDateSeparator());
 }
@@ -44,13 +31,13 @@ const ClassInfo& DTLabelSettings::StaticClassInfo() {
   using T = DTLabelSettings;
   static const ClassInfo info =
       ClassBuilder<T>("TDTLabel", Persistent::StaticClassInfo())
-          .Enum("TimeFormat", TimeFormatNames(), &T::GetTimeFormat, &T::SetTimeFormat)
+          .Enum("TimeFormat", kTimeFormatNames, &T::GetTimeFormat, &T::SetTimeFormat)
           .String("DateSeparator", &T::DateSeparatorText, &T::SetDateSeparatorText)
           .String("TimeSeparator", &T::TimeSeparatorText, &T::SetTimeSeparatorText)
-          .Enum("YearLength", YearLengthNames(), &T::GetYearLength, &T::SetYearLength)
+          .Enum("YearLength", kYearLengthNames, &T::GetYearLength, &T::SetYearLength)
           .Bool("MonthName", &T::GetMonthName, &T::SetMonthName)
-          .Enum("DateOrder", DateOrderNames(), &T::GetDateOrder, &T::SetDateOrder)
-          .Enum("DateForTime", DateForTimeNames(), &T::GetDateForTime, &T::SetDateForTime)
+          .Enum("DateOrder", kDateOrderNames, &T::GetDateOrder, &T::SetDateOrder)
+          .Enum("DateForTime", kDateForTimeNames, &T::GetDateForTime, &T::SetDateForTime)
           .Build();
   return info;
 }

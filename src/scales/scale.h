@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "numctrl/frame_style.h"
 #include "platform/core/event.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/alignment.h"
+#include "platform/ui/frame_style.h"
 #include "platform/ui/win_control.h"
 #include "scales/dt_label_settings.h"
 #include "scales/scale_ticks.h"
@@ -248,7 +248,5 @@ class TScale : public WinControl {
   bool shown_by_form_ = false;
   Bitmap picture_;
 };
-
-void RegisterScale();
 
 }  // namespace stavik

@@ -7,17 +7,6 @@
 
 namespace stavik {
 
-namespace {
-
-std::vector<std::string> FrameStyleNames() {
-  return {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"};
-}
-std::vector<std::string> ColorSchemeNames() {
-  return {"csBWG", "csSystem"};
-}
-
-}  // namespace
-
 const ClassInfo& TScale::StaticClassInfo() {
   using T = TScale;
   static const ClassInfo info =
@@ -27,14 +16,14 @@ const ClassInfo& TScale::StaticClassInfo() {
           .Int("CaptionPosX", &T::CaptionPosX, &T::SetCaptionPosX)
           .Int("CaptionPosY", &T::CaptionPosY, &T::SetCaptionPosY)
           .Enum("CaptionAlignment", kAlignmentNames, &T::CaptionAlignment, &T::SetCaptionAlignment)
-          .Enum("CaptionAnchor", ScaleUnitAnchorNames(), &T::CaptionAnchor, &T::SetCaptionAnchor)
+          .Enum("CaptionAnchor", kScaleUnitAnchorNames, &T::CaptionAnchor, &T::SetCaptionAnchor)
           .Color("ColorBackGnd", &T::ColorBackGnd, &T::SetColorBackGnd)
           .Color("ColorScale", &T::ColorScale, &T::SetColorScale)
-          .Enum("ColorScheme", ColorSchemeNames(), &T::ColorScheme, &T::SetColorScheme)
+          .Enum("ColorScheme", kColorSchemeNames, &T::ColorScheme, &T::SetColorScheme)
           .Object("DateFormat", [](T& s) -> DTLabelSettings& { return s.DateFormat(); })
           .Int("DecPlaces", &T::DecPlaces, &T::SetDecPlaces)
-          .Enum("FrameStyle", FrameStyleNames(), &T::FrameStyle, &T::SetFrameStyle)
-          .Enum("LabelType", FigTypeNames(), &T::LabelType, &T::SetLabelType)
+          .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
+          .Enum("LabelType", kFigTypeNames, &T::LabelType, &T::SetLabelType)
           .Bool("Logarithmic", &T::Logarithmic, &T::SetLogarithmic)
           .Int("MarginTop", &T::MarginTop, &T::SetMarginTop)
           .Int("MarginBottom", &T::MarginBottom, &T::SetMarginBottom)
@@ -47,7 +36,7 @@ const ClassInfo& TScale::StaticClassInfo() {
           .Bool("ShortTicks", &T::ShortTicks, &T::SetShortTicks)
           .Bool("ShowBaseLine", &T::ShowBaseLine, &T::SetShowBaseLine)
           .String("ScaleInscript", &T::ScaleInscript, &T::SetScaleInscript)
-          .Enum("ScaleType", ScaleTypeNames(), &T::ScaleType, &T::SetScaleType)
+          .Enum("ScaleType", kScaleTypeNames, &T::ScaleType, &T::SetScaleType)
           .Bool("Transparent", &T::Transparent, &T::SetTransparent)
           .String("UserTickText", &T::UserTickText, &T::SetUserTickText)
           .Event("OnScaleTickDrawn",
@@ -60,8 +49,8 @@ const ClassInfo& TScale::StaticClassInfo() {
   return info;
 }
 
-void RegisterScale() {
-  RegisterComponentClass(TScale::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TScale::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

@@ -59,7 +59,7 @@ end
 
 class DescriptionTest : public testing::Test {
  protected:
-  DescriptionTest() : app_(BackendChoice::kHeadless), driver_(app_) { RegisterScale(); }
+  DescriptionTest() : app_(BackendChoice::kHeadless), driver_(app_) {}
   Application app_;
   HeadlessDriver driver_;
 };

@@ -180,3 +180,51 @@ TEST_F(LayersTest, MouseMoveReportsTheWorldPositionAndSetsTheCursor) {
 
 }  // namespace
 }  // namespace stavik
+
+namespace stavik {
+namespace {
+
+class DragTest : public ChartTest {
+ protected:
+  DragTest() {
+    chart_->SetRange(0, 0, 0, 1, 1);
+    chart_->OnZoomPan = [this](Persistent*) { ++zoom_pans_; };
+  }
+  void Drag(Point from, Point to) {
+    driver_.MouseDown(*form_, from);
+    driver_.MouseMove(*form_, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    driver_.MouseMove(*form_, to);
+    driver_.MouseUp(*form_, to);
+  }
+  int zoom_pans_ = 0;
+};
+
+TEST_F(DragTest, ZoomDragSetsEveryLayerToTheRectangle) {
+  chart_->SetMouseAction(maZoomDrag);
+  Drag({92, 76}, {176, 132});  // world (0.2, 0.6) to (0.6, 0.2)
+  for (int n : {1, 16}) {
+    EXPECT_NEAR(chart_->ScaleX(n).RangeLow(), 0.2, 1e-12) << n;
+    EXPECT_NEAR(chart_->ScaleX(n).RangeHigh(), 0.6, 1e-12) << n;
+    EXPECT_NEAR(chart_->ScaleY(n).RangeLow(), 0.2, 1e-12) << n;
+    EXPECT_NEAR(chart_->ScaleY(n).RangeHigh(), 0.6, 1e-12) << n;
+  }
+  EXPECT_EQ(zoom_pans_, 1);
+  Drag({100, 100}, {101, 140});  // too narrow: a click, no zoom
+  EXPECT_NEAR(chart_->ScaleX(1).RangeLow(), 0.2, 1e-12);
+  EXPECT_EQ(zoom_pans_, 1);
+}
+
+TEST_F(DragTest, PanMovesTheRangesWithTheMouse) {
+  chart_->SetMouseAction(maPanHoriz);
+  Drag({155, 90}, {176, 60});  // 21 pixels right: 0.1 of the range
+  EXPECT_NEAR(chart_->ScaleX(1).RangeLow(), -0.1, 1e-12);
+  EXPECT_NEAR(chart_->ScaleX(1).RangeHigh(), 0.9, 1e-12);
+  EXPECT_EQ(chart_->ScaleY(1).RangeLow(), 0);  // horizontal only
+  EXPECT_EQ(zoom_pans_, 2);
+  chart_->SetMouseAction(maNone);
+  Drag({155, 90}, {200, 60});
+  EXPECT_NEAR(chart_->ScaleX(1).RangeLow(), -0.1, 1e-12);
+}
+
+}  // namespace
+}  // namespace stavik

@@ -275,6 +275,52 @@ TEST_F(ScaleTest, RecordStopsAt250WhileAllTicksAreDrawn) {
   EXPECT_EQ(drawn_short, 301 + 301);
 }
 
+TEST_F(ScaleTest, DateLinesStandBeyondTheTimeLabels) {
+  scale_.SetBounds(0, 0, 400, 80);
+  scale_.SetMarginBottom(40);
+  Bitmap target(400, 80);
+  scale_.SetTargetCanvas(&target.GetCanvas(), 0, 0);
+  scale_.SetLabelType(ftDateTime);
+  scale_.SetRangeLow(45292.75);  // 18:00 on 1 January 2024 .. 12:00 the next day
+  scale_.SetRangeHigh(45293.5);
+  scale_.SetShortTicks(false);
+  target.Fill(kBack);
+  scale_.PaintNow();
+  const int base = 80 - 40 - 1;
+  const int midnight = scale_.ScaleValueToPixel(45293);
+  const int six = scale_.ScaleValueToPixel(45293.25);
+  auto ink_rows = [&](int x) {
+    int first = -1;
+    for (int y = 0; y < base - 7; ++y) {
+      for (int dx = -3; dx <= 3; ++dx) {
+        const Color c = target.PixelAt(x + dx, y);
+        if (c != kColorWhite && c != kBack && first < 0) first = y;
+      }
+    }
+    return first;
+  };
+  const int label_top = ink_rows(six);      // "06:00" only
+  const int date_top = ink_rows(midnight);  // "00:00" under "02-Jan-2024"
+  ASSERT_GE(label_top, 0);
+  ASSERT_GE(date_top, 0);
+  const int text_height = target.GetCanvas().TextHeight("0");
+  EXPECT_NEAR(label_top - date_top, text_height, 2) << "one text line higher";
+}
+
+TEST_F(ScaleTest, TickHandlerMayRedirectTheRestOfThePass) {
+  Bitmap other(400, 60);
+  other.Fill(kBack);
+  int calls = 0;
+  scale_.SetTransparent(true);
+  scale_.OnScaleTickDrawn = [&](Persistent*, Canvas*& canvas, TScaleType, double, int, int) {
+    if (++calls == 1) canvas = &other.GetCanvas();
+  };
+  Draw();
+  EXPECT_NE(other.PixelAt(38, 60 - 21 - 1), kBack) << "the second tick went to the new canvas";
+  EXPECT_FALSE(Ink(38, 60 - 21 - 1));
+  EXPECT_TRUE(Ink(20, 60 - 21 - 1)) << "the first tick stayed";
+}
+
 TEST_F(ScaleTest, DateTimeMessagesStandBelowTheMiddle) {
   scale_.SetLabelType(ftDateTime);
   scale_.SetRangeLow(10.5);
@@ -323,6 +369,34 @@ TEST_F(ScaleTest, OpaqueScaleDrawsBackgroundAndFrame) {
   EXPECT_NE(rendered, &target_.GetCanvas()) << "the off-screen bitmap's canvas";
   EXPECT_EQ(At(0, 0), kColorGray) << "outer bevel, shadow colour";
   EXPECT_EQ(At(200, 50), kColorWhite);
+}
+
+TEST_F(ScaleTest, ExtremeSettingsDrawWithoutFault) {
+  const struct {
+    double low, high;
+    bool log;
+    TFigType type;
+  } ranges[] = {{-1e308, 1e308, false, ftNum},         {1e-300, 1e300, true, ftNum},
+                {-1e308, -1e307, false, ftTime},       {1e15, 1e15 + 100, false, ftTime},
+                {-693593, 3000000, false, ftDateTime}, {0, 1e-310, false, ftNum}};
+  for (TScaleType type : {sctXB, sctXT, sctYL, sctYR}) {
+    for (auto r : ranges) {
+      SCOPED_TRACE(testing::Message() << int(type) << " " << r.low << ".." << r.high);
+      scale_.SetScaleType(type);
+      scale_.SetLabelType(r.type);
+      scale_.SetRangeLow(r.low);
+      scale_.SetRangeHigh(r.high);
+      scale_.SetLogarithmic(r.log);
+      scale_.SetCaption("caption");
+      scale_.SetCaptionPosX(std::numeric_limits<int>::max());
+      scale_.SetCaptionPosY(std::numeric_limits<int>::min());
+      Draw();
+      EXPECT_LE(scale_.NumTicks(), TScale::kMaxRecordedTicks);
+      scale_.SetBounds(0, 0, 0, 0);
+      Draw();
+      scale_.SetBounds(0, 0, 400, 60);
+    }
+  }
 }
 
 // --- Embedding hooks ------------------------------------------------------------------------

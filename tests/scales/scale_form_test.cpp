@@ -80,7 +80,6 @@ end
 TEST(ScaleForm, LoadsFromADescriptionAndShowsLabelledTicks) {
   Application app(BackendChoice::kHeadless);
   HeadlessDriver driver(app);
-  RegisterScale();
   auto& form = app.CreateForm<Form>();
   LoadComponent(form, kDescription, "scales.sdf");
   auto& time = form.RequireComponent<TScale>("sclTime");
