@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/ui/frame_style.h"
 #include "platform/core/event.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/ui/frame_style.h"
 #include "platform/ui/graphic_control.h"
 
 namespace stavik {
