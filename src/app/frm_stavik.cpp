@@ -1,7 +1,9 @@
 #include "app/frm_stavik.h"
 
 #include <exception>
+#include <ios>
 #include <iterator>
+#include <new>
 #include <string_view>
 
 #include "app/chart_plot_target.h"
@@ -14,6 +16,7 @@
 #include "platform/base/program_path.h"
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
+#include "platform/core/errors.h"
 #include "platform/stdctrls/page_control.h"
 #include "platform/stdctrls/radio_button.h"
 #include "platform/stdctrls/standard_controls.h"
@@ -156,15 +159,25 @@ void TFrmStavik::ResultLabelDblClick(Persistent* sender) {
   CopyResult(dynamic_cast<Control*>(sender));
 }
 
+std::string StartupErrorText(const std::exception& error) {
+  if (dynamic_cast<const FileError*>(&error) ||
+      dynamic_cast<const std::ios_base::failure*>(&error)) {
+    return kMissingTranslationMessage;
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory.";
+  return error.what();
+}
+
+// Any failure ends the program, with a message that says what went wrong.
 void TFrmStavik::FormCreate(Persistent*) {
   try {
     translator_->LoadTranslationFile(TranslationFileName(ProgramPath()));
     translator_->TranslateComponent(*this);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     started_ = false;
     Application* app = Application::Current();
     if (app) {
-      app->MessageBox(kMissingTranslationMessage, "Stavik", MessageKind::kError);
+      app->MessageBox(StartupErrorText(error), "Stavik", MessageKind::kError);
       app->Terminate();
     }
   }

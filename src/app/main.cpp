@@ -43,9 +43,15 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
-  stavik::CreateStavikWindows(*app);
+  try {
+    stavik::CreateStavikWindows(*app);
+  } catch (const std::exception& e) {
+    // The windows could not be built (a fault in a description, or no memory left).
+    app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
+    return 1;
+  }
   app->Run();
-  return 0;
+  return app->MainForm() && !static_cast<stavik::TFrmStavik*>(app->MainForm())->Started() ? 1 : 0;
 }
 
 int RunScriptMode(std::span<const std::string> args) {
