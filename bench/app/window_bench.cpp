@@ -1,11 +1,15 @@
 // From a key press in an input field to the repainted window: the field's edit, its handler,
-// the label updates and the repaint of what changed. One benchmark per handler; each
-// iteration types a digit at the end of the field and takes it back, so every press edits
-// the text and runs the handler once.
+// the label updates, the redraw of its side's chart (a new density plot of several hundred
+// lines) and the repaint of what changed. One benchmark per handler; each iteration types a
+// digit at the end of the field and takes it back, so every press edits the text and runs the
+// handler once: the time per press is 1 / items_per_second.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "app/frm_stavik.h"
 #include "numctrl/numio2.h"
@@ -46,6 +50,40 @@ BENCHMARK_CAPTURE(KeyToRepaint, niProbTDFChange, 2, "niProbTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritTDFChange, 2, "niCritTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niProbFdf1Change, 3, "niProbFdf1");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritFdf1Change, 3, "niCritFdf1");
+
+// A worksheet's figure: the whole window saved as PNG, as `screenshot FILE` does.
+void WindowScreenshot(benchmark::State& state) {
+  SetProgramPath(STAVIK_PROGRAM);
+  Application app(BackendChoice::kHeadless);
+  auto& form = CreateStavikWindows(app);
+  if (!form.Started()) throw std::runtime_error("the translation file is missing");
+  form.SetAboutAtStart(false);
+  form.Show();
+  HeadlessDriver driver(app);
+  std::string folder = (std::filesystem::temp_directory_path() / "stavik-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+  const std::string file = folder + "/window.png";
+  for (auto _ : state) {
+    if (!driver.SaveFormPng(form, file)) throw std::runtime_error("cannot write " + file);
+  }
+  state.counters["bytes"] = double(std::filesystem::file_size(file));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(WindowScreenshot)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first painted window: both windows read from their descriptions, the
+// translation file loaded and applied, the normal tab computed and painted.
+void StartUp(benchmark::State& state) {
+  SetProgramPath(STAVIK_PROGRAM);
+  for (auto _ : state) {
+    Application app(BackendChoice::kHeadless);
+    auto& form = CreateStavikWindows(app);
+    form.SetAboutAtStart(false);
+    form.Show();
+    app.ProcessMessages();
+  }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace stavik

@@ -10,6 +10,13 @@ bool IsProbability(double alpha) {
   return alpha > 0 && alpha < 1;
 }
 
+// The quantiles are taken at 1 - alpha (one-sided) or 1 - alpha / 2. A level so small that this
+// rounds to 1 (1e-17, say) has no critical value the routines can give: the quantile of 1 would
+// show as 0.
+bool IsComputableLevel(double alpha, bool one_sided) {
+  return IsProbability(alpha) && (one_sided ? 1 - alpha : 1 - alpha / 2) < 1;
+}
+
 // A typed number must be one complete real number; a point or a comma may separate decimals.
 bool IsCompleteNumber(const NumberSource& field) {
   return IsFloatText(field.Text(), true, TDecPSep::dsBoth);
@@ -24,9 +31,10 @@ void CalcHandlers::ShowProbInvalid(NumberDisplay& output) {
   f_.plots->ShowGraph(CalcChart::kProb);
 }
 
-// The lower critical output keeps its value and visibility.
-void CalcHandlers::ShowCritInvalid(NumberDisplay& upper) {
+// The lower critical output keeps its visibility, but not a value that belongs to other inputs.
+void CalcHandlers::ShowCritInvalid(NumberDisplay& upper, NumberDisplay& lower) {
   upper.SetEmpty(true);
+  lower.SetEmpty(true);
   f_.plots->ClearGraph(CalcChart::kCrit);
   f_.plots->SetCritChartInvalid(true);
   f_.plots->ShowGraph(CalcChart::kCrit);
@@ -44,20 +52,23 @@ void CalcHandlers::niProbZCritChange() {
 
 void CalcHandlers::niCritZProbChange() {
   const double alpha = f_.niCritZProb->Value();
+  // The choice of sides stays usable for a level too small to compute, so that the user can
+  // switch to the side where it can be.
   const bool valid = IsProbability(alpha);
   f_.RBCritTwoSEnabled->SetEnabled(valid);
   f_.RBCritOnesEnabled->SetEnabled(valid);
   f_.LblCritZEnabled->SetEnabled(valid);
-  if (!valid) return ShowCritInvalid(*f_.NLCritZ);
+  const bool one_sided = f_.RBCritOnes->Checked();
+  if (!IsComputableLevel(alpha, one_sided)) return ShowCritInvalid(*f_.NLCritZ, *f_.NLCritZLow);
 
   f_.plots->SetCritChartInvalid(false);
-  const bool one_sided = f_.RBCritOnes->Checked();
   if (one_sided) {
     f_.NLCritZ->SetValue(NormalQuantile(1 - alpha));
     f_.NLCritZLow->SetVisible(false);
   } else {
     const double z2 = NormalQuantile(1 - alpha / 2);
     f_.NLCritZLow->SetValue(-z2);
+    f_.NLCritZLow->SetEmpty(false);
     f_.NLCritZLow->SetVisible(true);
     f_.NLCritZ->SetValue(z2);
   }
@@ -78,12 +89,15 @@ void CalcHandlers::niProbXdfChange() {
 void CalcHandlers::niCritXDFChange() {
   const int n = ToDegreesOfFreedom(f_.niCritXDF->Value());
   const double alpha = f_.niCritXAlpha->Value();
-  if (n < 1 || !IsProbability(alpha)) return ShowCritInvalid(*f_.NLCritX);
-  f_.plots->SetCritChartInvalid(false);
   const bool one_sided = f_.RBCritXOnes->Checked();
+  if (n < 1 || !IsComputableLevel(alpha, one_sided)) {
+    return ShowCritInvalid(*f_.NLCritX, *f_.NLCritXLow);
+  }
+  f_.plots->SetCritChartInvalid(false);
   double p = 1 - alpha;
   if (!one_sided) {
     f_.NLCritXLow->SetValue(ChiSqQuantile(n, alpha / 2));
+    f_.NLCritXLow->SetEmpty(false);
     p = 1 - alpha / 2;
   }
   f_.NLCritX->SetValue(ChiSqQuantile(n, p));
@@ -106,9 +120,11 @@ void CalcHandlers::niProbTDFChange() {
 void CalcHandlers::niCritTDFChange() {
   const int n = ToDegreesOfFreedom(f_.niCritTDF->Value());
   const double alpha = f_.niCritTAlpha->Value();
-  if (n < 1 || !IsProbability(alpha)) return ShowCritInvalid(*f_.NLCritT);
-  f_.plots->SetCritChartInvalid(false);
   const bool one_sided = f_.RBCritTOnes->Checked();
+  if (n < 1 || !IsComputableLevel(alpha, one_sided)) {
+    return ShowCritInvalid(*f_.NLCritT, *f_.NLCritTLow);
+  }
+  f_.plots->SetCritChartInvalid(false);
   if (one_sided) {
     f_.NLCritT->SetValue(TQuantile(n, 1 - alpha));
     f_.NLCritTLow->SetVisible(false);
@@ -116,6 +132,7 @@ void CalcHandlers::niCritTDFChange() {
     const double t2 = TQuantile(n, 1 - alpha / 2);
     f_.NLCritT->SetValue(t2);
     f_.NLCritTLow->SetValue(-t2);
+    f_.NLCritTLow->SetEmpty(false);
     f_.NLCritTLow->SetVisible(true);
   }
   f_.NLCritT->SetEmpty(false);
@@ -137,14 +154,16 @@ void CalcHandlers::niCritFdf1Change() {
   const int num = ToDegreesOfFreedom(f_.niCritFdf1->Value());
   const int den = ToDegreesOfFreedom(f_.niCritFdf2->Value());
   const double alpha = f_.niCritFAlpha->Value();
-  if (num < 1 || den < 1 || !IsCompleteNumber(*f_.niCritFAlpha) || !IsProbability(alpha)) {
-    return ShowCritInvalid(*f_.NLCritF);
+  const bool one_sided = f_.RBCritFOnes->Checked();
+  if (num < 1 || den < 1 || !IsCompleteNumber(*f_.niCritFAlpha) ||
+      !IsComputableLevel(alpha, one_sided)) {
+    return ShowCritInvalid(*f_.NLCritF, *f_.NLCritFLow);
   }
   f_.plots->SetCritChartInvalid(false);
-  const bool one_sided = f_.RBCritFOnes->Checked();
   double p = 1 - alpha;
   if (!one_sided) {
     f_.NLCritFLow->SetValue(FQuantile(num, den, alpha / 2));
+    f_.NLCritFLow->SetEmpty(false);
     p = 1 - alpha / 2;
   }
   f_.NLCritF->SetValue(FQuantile(num, den, p));

@@ -2,7 +2,8 @@
 // The eight calculation handlers of the calculator's four tabs. Each reads its side's inputs,
 // computes with the distribution functions, writes its result labels and redraws its side's
 // chart through plot requests. They keep no state: what persists between runs lives in the
-// labels (a lower critical value keeps its value and visibility until a run changes it).
+// labels (a lower critical value keeps its visibility until a run changes it; a run that cannot
+// compute empties it with the upper one).
 
 #include "app/calc_interfaces.h"
 
@@ -72,7 +73,7 @@ class CalcHandlers {
 
  private:
   void ShowProbInvalid(NumberDisplay& output);
-  void ShowCritInvalid(NumberDisplay& upper);
+  void ShowCritInvalid(NumberDisplay& upper, NumberDisplay& lower);
 
   CalcFields f_;
 };

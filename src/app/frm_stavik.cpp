@@ -2,8 +2,15 @@
 
 #include <exception>
 #include <ios>
+#include <iterator>
 #include <new>
+#include <string_view>
 
+#include "app/chart_plot_target.h"
+#include "app/distribution_plots.h"
+#include "app/frm_about.h"
+#include "chart/rchart.h"
+#include "gradient/grad_fill.h"
 #include "hostlink/demon_server.h"
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
@@ -22,22 +29,13 @@ const char* const kMissingTranslationMessage =
     "Cannot start Stavik because the file \"stavik.itl\" is missing. Please copy this file to "
     "the Stavik home directory, or re-install Stavik.";
 
-// The charts come with their own control; until then the plot requests have nowhere to go.
-class TFrmStavik::NoCharts : public PlotSink {
- public:
-  void PlotNormalProb(bool, double) override {}
-  void PlotNormalCrit(bool, double) override {}
-  void PlotChiSqProb(int, double) override {}
-  void PlotChiSqCrit(int, bool, double, double) override {}
-  void PlotTProb(int, double) override {}
-  void PlotTCrit(int, bool, double) override {}
-  void PlotFProb(int, int, double) override {}
-  void PlotFCrit(int, int, bool, double, double) override {}
-  void SetProbChartInvalid(bool) override {}
-  void SetCritChartInvalid(bool) override {}
-  void ClearGraph(CalcChart) override {}
-  void ShowGraph(CalcChart) override {}
-};
+TFrmStavik& CreateStavikWindows(Application& app) {
+  auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+  // A second instance ends unseen: it needs no about box.
+  if (form.Demon().SecondInstance()) return form;
+  app.CreateForm<TFrmAbout>("frm_about.sdf");
+  return form;
+}
 
 std::string TranslationFileName(const std::string& program_path) {
   const std::size_t name_start = program_path.find_last_of('/') + 1;  // npos + 1 is 0
@@ -62,6 +60,7 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
                                     .Handler("niCritTDFChange", &T::niCritTDFChange)
                                     .Handler("niProbFdf1Change", &T::niProbFdf1Change)
                                     .Handler("niCritFdf1Change", &T::niCritFdf1Change)
+                                    .Handler("ResultLabelDblClick", &T::ResultLabelDblClick)
                                     .Build();
   return info;
 }
@@ -70,7 +69,7 @@ namespace {
 const ClassRegistration registration(TFrmStavik::StaticClassInfo());
 }  // namespace
 
-TFrmStavik::TFrmStavik(Component* owner) : Form(owner), charts_(std::make_unique<NoCharts>()) {}
+TFrmStavik::TFrmStavik(Component* owner) : Form(owner) {}
 
 TFrmStavik::~TFrmStavik() {
   // The controls go first: the adapters and handlers refer to them only while we live.
@@ -132,8 +131,42 @@ void TFrmStavik::Loaded() {
   f.NLProbF = label("NLProbF");
   f.NLCritF = label("NLCritF");
   f.NLCritFLow = label("NLCritFLow");
-  f.plots = charts_.get();
+  prob_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCProb"));
+  crit_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCCRit"));
+  plots_ = std::make_unique<DistributionPlots>(
+      *prob_chart_, *crit_chart_,
+      [this](std::string_view key) { return Translator().TranslateText(key); });
+  f.plots = plots_.get();
   handlers_.emplace(f);
+
+  // Ctrl+C while the mouse rests on a result label copies the label, whatever has the focus;
+  // anywhere else the key goes on to the focused control.
+  SetKeyPreview(true);
+  KeyEvent previous_key_down = OnKeyDown;
+  OnKeyDown = [this, previous_key_down](Persistent* sender, int& key, ShiftState shift) {
+    const bool ctrl_c = key == 'C' && (shift & (ssCtrl | ssAlt | ssShift)) == ssCtrl;
+    Application* app = Application::Current();
+    if (ctrl_c && app && CopyResult(app->ControlUnderMouse())) {
+      key = 0;
+      return;
+    }
+    previous_key_down(sender, key, shift);
+  };
+}
+
+bool TFrmStavik::CopyResult(Control* control) {
+  auto* label = dynamic_cast<TNumLab*>(control);
+  Application* app = Application::Current();
+  if (!label || !app || label->ParentForm() != this || !label->IsShowingInForm()) return false;
+  const std::string text = label->DisplayText();
+  if (text.empty()) return false;
+  app->SetClipboardText(text);
+  app->ActivateHint(Translator().TranslateText("Copied") + ": " + text);
+  return true;
+}
+
+void TFrmStavik::ResultLabelDblClick(Persistent* sender) {
+  CopyResult(dynamic_cast<Control*>(sender));
 }
 
 std::string StartupErrorText(const std::exception& error) {
@@ -160,9 +193,23 @@ void TFrmStavik::FormCreate(Persistent*) {
   }
 }
 
+// The normal tab first, then the about box: filled, translated and shown once over the window.
 void TFrmStavik::FormShow(Persistent*) {
   Run(&CalcHandlers::niProbZCritChange);
   Run(&CalcHandlers::niCritZProbChange);
+  TFrmAbout* about = AboutBox();
+  if (!about) return;
+  FillAboutBox(*about, Translator());
+  if (about_at_start_) about->ShowModal();
+}
+
+TFrmAbout* TFrmStavik::AboutBox() const {
+  Application* app = Application::Current();
+  if (!app) return nullptr;
+  for (Form* f : app->Forms()) {
+    if (auto* about = dynamic_cast<TFrmAbout*>(f)) return about;
+  }
+  return nullptr;
 }
 
 // Controls may fire while the description is still being read (a radio button checked by
@@ -171,18 +218,42 @@ void TFrmStavik::Run(void (CalcHandlers::*handler)()) {
   if (handlers_) ((*handlers_).*handler)();
 }
 
+namespace {
+
+// The x and y ranges of both charts on each tab. The first showing keeps the charts' initial
+// -8 to 8 and 0 to 0.5.
+struct ChartRange {
+  double x_low, y_low, x_high, y_high;
+};
+constexpr ChartRange kTabRanges[] = {
+    {-5, 0, 5, 0.5},  // normal
+    {0, 0, 20, 0.4},  // chi-square
+    {-8, 0, 8, 0.5},  // Student's t
+    {0, 0, 8, 0.9},   // F
+};
+
+}  // namespace
+
 void TFrmStavik::PCDistriChange(Persistent*) {
-  if (handlers_) {
-    handlers_->RecomputeTab(RequireComponent<TPageControl>("PCDistri").ActivePageIndex());
+  if (!handlers_) return;
+  const int tab = RequireComponent<TPageControl>("PCDistri").ActivePageIndex();
+  if (tab >= 0 && tab < int(std::size(kTabRanges))) {
+    const ChartRange& r = kTabRanges[tab];
+    for (const char* name : {"RCProb", "RCCRit"}) {
+      RequireComponent<TRChart>(name).SetRange(1, r.x_low, r.y_low, r.x_high, r.y_high);
+    }
   }
+  handlers_->RecomputeTab(tab);
 }
 
 void TFrmStavik::SButOKClick(Persistent*) {
   Close();
 }
 
-// The about box arrives later; the button is there already.
-void TFrmStavik::SButAboutClick(Persistent*) {}
+void TFrmStavik::SButAboutClick(Persistent*) {
+  TFrmAbout* about = AboutBox();
+  if (about && !about->Visible()) about->ShowModal();
+}
 
 void TFrmStavik::niProbZCritChange(Persistent*) {
   Run(&CalcHandlers::niProbZCritChange);

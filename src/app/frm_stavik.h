@@ -17,6 +17,14 @@ namespace stavik {
 
 class TPageControl;
 class TkdbDemonServer;
+class TFrmAbout;
+class ChartPlotTarget;
+class DistributionPlots;
+class TFrmStavik;
+class Application;
+
+// Creates the main window and then the about box, as the program starts them.
+TFrmStavik& CreateStavikWindows(Application& app);
 
 // The translation file of a program: its full path with the file name cut at the first point,
 // then ".itl" ("/opt/my.calc.exe" gives "/opt/my.itl").
@@ -52,24 +60,35 @@ class TFrmStavik : public Form {
   void niCritTDFChange(Persistent* sender);
   void niProbFdf1Change(Persistent* sender);
   void niCritFdf1Change(Persistent* sender);
+  // Double-click on a result label: its shown text goes to the clipboard.
+  void ResultLabelDblClick(Persistent* sender);
 
   // The host-link component (cliDemon) owns the window's translator.
   TkdbDemonServer& Demon() const;
   TBabelfish2000& Translator() const;
+  // The about box of this application, or nullptr before it is created.
+  TFrmAbout* AboutBox() const;
+  // Whether the first showing ends with the about box (true; a scripted run turns it off).
+  bool AboutAtStart() const { return about_at_start_; }
+  void SetAboutAtStart(bool show) { about_at_start_ = show; }
   // False once the translation file failed to load: the program is ending.
   bool Started() const { return started_; }
 
   void Loaded() override;
 
  private:
-  class NoCharts;
-
   void Run(void (CalcHandlers::*handler)());
+  // Puts the text `label` shows on the clipboard and says so in a hint; false when it shows
+  // nothing (empty, hidden or not on a visible page).
+  bool CopyResult(Control* label);
 
-  std::unique_ptr<NoCharts> charts_;
+  std::unique_ptr<ChartPlotTarget> prob_chart_;
+  std::unique_ptr<ChartPlotTarget> crit_chart_;
+  std::unique_ptr<DistributionPlots> plots_;
   ControlBindings bindings_;
   std::optional<CalcHandlers> handlers_;
   bool started_ = true;
+  bool about_at_start_ = true;
 };
 
 }  // namespace stavik

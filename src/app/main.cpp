@@ -51,11 +51,11 @@ int RunWindow() {
   }
   app->SetTitle("Stavik");
   try {
-    auto& form = app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+    auto& form = stavik::CreateStavikWindows(*app);
     // A calculator already runs on this desktop: it stays alone, this one ends unseen.
     if (form.Demon().SecondInstance()) return 0;
   } catch (const std::exception& e) {
-    // The window could not be built (a fault in its description, or no memory left).
+    // The windows could not be built (a fault in a description, or no memory left).
     app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
     return 1;
   }

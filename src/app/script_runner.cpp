@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <cstdio>
+#include <exception>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -43,6 +44,21 @@ constexpr NamedKey kNamedKeys[] = {
     {"Ctrl+C", 'C', ssCtrl},   {"Ctrl+V", 'V', ssCtrl},  {"Ctrl+X", 'X', ssCtrl},
 };
 
+// The next command of the script: blank lines and lines starting with "#" are skipped, a
+// trailing CR and leading blanks dropped. `number` counts every line read.
+bool NextCommand(std::istream& commands, int& number, std::string& command) {
+  std::string line;
+  while (std::getline(commands, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    command = line.substr(first);
+    return true;
+  }
+  return false;
+}
+
 class ScriptSession {
  public:
   static constexpr Milliseconds kPause = 1000;
@@ -51,8 +67,41 @@ class ScriptSession {
                 const ScriptOptions& options)
       : app_(app), form_(form), driver_(app), commands_(commands), out_(out), options_(options) {}
 
-  // Returns false when the script asked to quit.
+  // While a modal window is open its loop has nothing to wait for: it asks for the script's
+  // next command, which then speaks to the modal window. The end of the script, `quit` or a
+  // bad command there closes the window and ends the run; the error surfaces from the command
+  // that opened the window, with the line number of the command that failed.
+  void ReadCommandsInModalWindows(std::istream& commands, int& number) {
+    app_.SetIdleHandler([this, &commands, &number] {
+      Form* modal = app_.ActiveForm();
+      if (!modal || !modal->IsModal()) return;
+      std::string command;
+      try {
+        if (!ended_ && NextCommand(commands, number, command) && ExecuteCommand(command)) return;
+      } catch (const std::exception&) {
+        modal_error_ = std::current_exception();
+      }
+      ended_ = true;
+      if (modal->Visible()) modal->Close();
+    });
+  }
+
+  // Returns false when the script asked to quit or the window was closed.
   bool Execute(const std::string& line) {
+    const bool go_on = ExecuteCommand(line);
+    if (modal_error_) std::rethrow_exception(std::exchange(modal_error_, nullptr));
+    return go_on && !ended_ && !app_.Terminated();
+  }
+
+  void Quit() {
+    if (app_.Terminated()) return;  // a quit message ended the window already
+    if (form_.Visible()) form_.SButOKClick(&form_);
+    app_.ProcessMessages();
+  }
+
+ private:
+  // Returns false when the script asked to quit.
+  bool ExecuteCommand(const std::string& line) {
     driver_.AdvanceTime(kPause);
     std::istringstream words(line);
     std::string command;
@@ -68,13 +117,13 @@ class ScriptSession {
     throw ScriptError("unknown command \"" + command + "\"");
   }
 
-  void Quit() {
-    if (app_.Terminated()) return;  // a quit message ended the window already
-    if (form_.Visible()) form_.SButOKClick(&form_);
-    app_.ProcessMessages();
+  // The window commands speak to: the innermost modal window while one is open, else the
+  // main window.
+  Form& Top() {
+    Form* active = app_.ActiveForm();
+    return active && active->IsModal() ? *active : form_;
   }
 
- private:
   // The rest of the line after the words read so far, without the one blank that separates.
   static std::string Rest(std::istringstream& words, const std::string& line) {
     const auto at = words.tellg();
@@ -85,7 +134,8 @@ class ScriptSession {
 
   template <class T = Control>
   T& Find(const std::string& name) {
-    Component* found = name == form_.Name() ? &form_ : form_.FindComponent(name);
+    Form& top = Top();
+    Component* found = name == top.Name() ? &top : top.FindComponent(name);
     if (!found) throw ScriptError("unknown control \"" + name + "\"");
     T* typed = dynamic_cast<T*>(found);
     if (!typed)
@@ -124,13 +174,13 @@ class ScriptSession {
     std::string name;
     words >> name;
     auto& control = Find<WinControl>(name);
-    form_.SetActiveControl(&control);
+    Top().SetActiveControl(&control);
     const std::string keys = Utf8ToCp1252(Rest(words, line));
     std::size_t i = 0;
     while (i < keys.size()) {
       if (keys[i] != '{') {
         const std::size_t next = keys.find('{', i);
-        driver_.Type(form_, keys.substr(i, next - i));
+        driver_.Type(Top(), keys.substr(i, next - i));
         i = next == std::string::npos ? keys.size() : next;
         continue;
       }
@@ -145,9 +195,9 @@ class ScriptSession {
   void PressNamedKey(const std::string& name) {
     for (const NamedKey& k : kNamedKeys) {
       if (name != k.name) continue;
-      if (k.shift & ssCtrl) driver_.KeyDown(form_, VK_CONTROL, ssCtrl);
-      driver_.PressKey(form_, k.key, k.shift);
-      if (k.shift & ssCtrl) driver_.KeyUp(form_, VK_CONTROL, 0);
+      if (k.shift & ssCtrl) driver_.KeyDown(Top(), VK_CONTROL, ssCtrl);
+      driver_.PressKey(Top(), k.key, k.shift);
+      if (k.shift & ssCtrl) driver_.KeyUp(Top(), VK_CONTROL, 0);
       return;
     }
     throw ScriptError("unknown key {" + name + "}");
@@ -157,7 +207,7 @@ class ScriptSession {
     std::string name, part, extra;
     words >> name >> part >> extra;
     if (!extra.empty()) throw ScriptError("click takes a control and at most up or down");
-    if (part.empty()) return driver_.Click(form_, CentreOf(Find(name)));
+    if (part.empty()) return driver_.Click(Top(), CentreOf(Find(name)));
     if (part != "up" && part != "down") {
       throw ScriptError("click " + name + ": \"" + part + "\" is not up or down");
     }
@@ -166,7 +216,7 @@ class ScriptSession {
     const int x =
         field.LeftSpace() + field.TextBoxWidth() + field.ButSpace() + field.ButWidth() / 2;
     const int y = part == "up" ? field.Height() / 4 : field.Height() * 3 / 4;
-    driver_.Click(form_, field.ClientToForm({x, y}));
+    driver_.Click(Top(), field.ClientToForm({x, y}));
   }
 
   void Print(std::istringstream& words) {
@@ -209,9 +259,25 @@ class ScriptSession {
     }
   }
 
-  void Screenshot(const std::string& file) {
-    if (file.empty()) throw ScriptError("screenshot needs a file name");
-    if (!driver_.SaveFormPng(form_, file)) throw ScriptError("cannot write \"" + file + "\"");
+  // `screenshot FILE` saves the topmost window; `screenshot FILE CONTROL` one control's
+  // picture, when the last word names a control of that window (a file name may hold blanks).
+  void Screenshot(const std::string& args) {
+    if (args.empty()) throw ScriptError("screenshot needs a file name");
+    const std::size_t blank = args.find_last_of(' ');
+    if (blank != std::string::npos && blank > 0 && blank + 1 < args.size()) {
+      const std::string name = args.substr(blank + 1);
+      if (Top().FindComponent(name)) return ScreenshotOf(args.substr(0, blank), Find(name));
+    }
+    if (!driver_.SaveFormPng(Top(), args)) throw ScriptError("cannot write \"" + args + "\"");
+  }
+
+  void ScreenshotOf(const std::string& file, Control& control) {
+    if (!control.IsShowingInForm() || control.Width() <= 0 || control.Height() <= 0) {
+      throw ScriptError("\"" + control.Name() + "\" is not showing");
+    }
+    if (!driver_.SaveControlPng(control, file)) {
+      throw ScriptError("cannot write \"" + file + "\"");
+    }
   }
 
   // Returns false when a quit message ended the window.
@@ -240,6 +306,8 @@ class ScriptSession {
   std::istream& commands_;
   std::ostream& out_;
   const ScriptOptions& options_;
+  bool ended_ = false;              // the script ended while a modal window was open
+  std::exception_ptr modal_error_;  // a bad command inside a modal window
 };
 
 }  // namespace
@@ -251,7 +319,7 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
   TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);
   TFrmStavik* created = nullptr;
   try {
-    created = &app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+    created = &CreateStavikWindows(app);
   } catch (const std::exception& e) {
     err << "stavik: " << Cp1252ToUtf8(StartupErrorText(e)) << "\n";
     return 1;
@@ -267,19 +335,18 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
     }
     return 1;
   }
+  // A script is not a person: the about box waits for `click SButAbout`.
+  form.SetAboutAtStart(false);
   form.Show();
   app.ProcessMessages();
 
   ScriptSession session(app, form, commands, out, options);
   std::string line;
   int number = 0;
-  while (std::getline(commands, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+  session.ReadCommandsInModalWindows(commands, number);
+  while (NextCommand(commands, number, line)) {
     try {
-      if (!session.Execute(line.substr(first))) break;
+      if (!session.Execute(line)) break;
     } catch (const std::exception& e) {
       err << "stavik script: line " << number << ": " << e.what() << "\n";
       return 2;

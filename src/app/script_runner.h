@@ -8,12 +8,18 @@
 //                         {Right} {Up} {Down} {Tab} {Ctrl+C} {Ctrl+V} {Ctrl+X} name keys
 //   click NAME [up|down]  left click at the centre of NAME, or on a field's spin button
 //   print NAME.PROP ...   one line NAME.PROP=VALUE each; labels also have DisplayText
-//   screenshot FILE       save the window as PNG
+//   screenshot FILE [CONTROL]
+//                         save the topmost window, or one control's picture, as PNG
 //   serve [SECONDS]       serve host-link requests (prints "serving HANDLE" first, then a line
 //                         per client registered or gone and per parameters handed over) until
 //                         the next line arrives on standard input, SECONDS pass, or a quit
 //                         message ends the window
-//   quit                  close the window as the Exit button does (end of input does too)
+//   quit                  close the window as the Exit button does (end of input and a click
+//                         on the Exit button do too)
+//
+// The run starts as the program does, except that the about box is not shown at start; `click
+// SButAbout` shows it. While a modal window is open, commands name its controls
+// (`click BButOK`).
 //
 // Blank lines and lines starting with "#" are skipped. Each command comes one second after the
 // one before, as a person's would: the carets of fields without the focus have stopped blinking,

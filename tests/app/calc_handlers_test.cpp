@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc_fakes.h"
@@ -101,15 +102,74 @@ TEST_F(CalcHandlersTest, AlphaOutsideTheOpenUnitIntervalEmptiesTheCriticalSide) 
   EXPECT_EQ(w.plots.Take(), (Calls{"SetCritChartInvalid(0)", "PlotNormalCrit(1,1.28155)"}));
 }
 
-TEST_F(CalcHandlersTest, InvalidCriticalRunKeepsTheLowerOutput) {
-  w.RBCritXOnes.checked = false;
-  h.niCritXDFChange();
-  const double lower = w.NLCritXLow.value;
-  w.niCritXDF.Set("0");
-  h.niCritXDFChange();
-  EXPECT_TRUE(w.NLCritX.empty);
-  EXPECT_TRUE(w.NLCritXLow.visible);
-  EXPECT_EQ(w.NLCritXLow.value, lower);
+// A lower critical value belongs to the inputs it was computed from: once they are invalid it
+// empties with the upper one, and stays shown (empty) while two-sided is chosen.
+TEST_F(CalcHandlersTest, InvalidCriticalRunEmptiesTheLowerOutputToo) {
+  struct Tab {
+    testing::FakeRadio& one_sided;
+    testing::FakeInput& alpha;
+    void (CalcHandlers::*handler)();
+    testing::FakeOutput& upper;
+    testing::FakeOutput& lower;
+  };
+  const Tab tabs[] = {
+      {w.RBCritOnes, w.niCritZProb, &CalcHandlers::niCritZProbChange, w.NLCritZ, w.NLCritZLow},
+      {w.RBCritXOnes, w.niCritXAlpha, &CalcHandlers::niCritXDFChange, w.NLCritX, w.NLCritXLow},
+      {w.RBCritTOnes, w.niCritTAlpha, &CalcHandlers::niCritTDFChange, w.NLCritT, w.NLCritTLow},
+      {w.RBCritFOnes, w.niCritFAlpha, &CalcHandlers::niCritFdf1Change, w.NLCritF, w.NLCritFLow},
+  };
+  for (const Tab& t : tabs) {
+    for (const char* invalid : {"0", "", "1.5"}) {
+      SCOPED_TRACE(invalid);
+      t.one_sided.checked = false;
+      t.alpha.Set("0.05");
+      (h.*t.handler)();
+      EXPECT_FALSE(t.lower.empty);
+      EXPECT_TRUE(t.lower.visible);
+      t.alpha.Set(invalid);
+      (h.*t.handler)();
+      EXPECT_TRUE(t.upper.empty);
+      EXPECT_TRUE(t.lower.empty);
+      EXPECT_TRUE(t.lower.visible);
+    }
+    t.alpha.Set("0.05");
+    (h.*t.handler)();
+    EXPECT_FALSE(t.lower.empty);
+  }
+}
+
+// 1 - alpha (one-sided) or 1 - alpha / 2 (two-sided) must stay below 1, else the quantile of 1
+// would show 0 as the critical value.
+TEST_F(CalcHandlersTest, LevelTooSmallToComputeShowsTheNoticeInsteadOfZero) {
+  struct Case {
+    const char* alpha;
+    bool one_sided;
+    bool computable;
+  };
+  const Case cases[] = {
+      {"1e-17", true, false},  {"1e-17", false, false}, {"1e-16", true, true},
+      {"1e-16", false, false}, {"1e-15", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.alpha) + (c.one_sided ? " one-sided" : " two-sided"));
+    for (auto* alpha : {&w.niCritZProb, &w.niCritXAlpha, &w.niCritTAlpha, &w.niCritFAlpha}) {
+      alpha->Set(c.alpha);
+    }
+    w.RBCritOnes.checked = w.RBCritXOnes.checked = w.RBCritTOnes.checked = c.one_sided;
+    w.RBCritFOnes.checked = c.one_sided;
+    w.plots.Take();
+    for (int tab = 0; tab < 4; ++tab) h.RecomputeTab(tab);
+    for (auto* out : {&w.NLCritZ, &w.NLCritX, &w.NLCritT, &w.NLCritF}) {
+      EXPECT_EQ(out->empty, !c.computable);
+      EXPECT_TRUE(!c.computable || out->value > 5) << out->value;
+    }
+    const Calls calls = w.plots.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetCritChartInvalid(1)"),
+              c.computable ? 0 : 4);
+    // A level inside (0, 1) keeps the normal tab's choice of sides usable.
+    EXPECT_TRUE(w.RBCritOnesEnabled.enabled);
+    EXPECT_TRUE(w.RBCritTwoSEnabled.enabled);
+  }
 }
 
 TEST_F(CalcHandlersTest, InvalidProbabilityInputsEmptyTheProbabilitySide) {

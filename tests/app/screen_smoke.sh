@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program on a (virtual) display: waits for its window, types a new z value into the
-# first field with a synthetic keyboard, checks that the window answered with the same picture
-# a headless run of the same edit paints, and closes it with its Exit button.
+# The real program on a (virtual) display: waits for its window and the about box over it,
+# closes the box with its OK button, types a new z value into the first field with a synthetic
+# keyboard, checks that the window answered (result and both charts) with the same picture a
+# headless run of the same edit paints, and closes it with its Exit button.
 # usage: screen_smoke.sh STAVIK   (run it under xvfb-run)
 set -euo pipefail
 stavik=$1
@@ -19,6 +20,9 @@ edit='type niProbZCrit {End}{Backspace}{Backspace}{Backspace}{Backspace}2'
 geometry=$(printf '%s\n' \
   'print PCDistri.Top TabSheet1.Left TabSheet1.Top NLProbZ.Left NLProbZ.Top NLProbZ.Width' \
   'print NLProbZ.Height niProbZCrit.Left niProbZCrit.Top SButOK.Left SButOK.Top' \
+  'print Panel2.Top RCProb.Left RCProb.Top RCProb.Width RCProb.Height' \
+  'print RCCRit.Left RCCRit.Top RCCRit.Width RCCRit.Height' \
+  'click SButAbout' 'print BButOK.Left BButOK.Top BButOK.Width BButOK.Height' 'click BButOK' \
   "$edit" 'print NLProbZ.DisplayText' "screenshot $work/expected.png" | "$stavik" script)
 value() { sed -n "s/^$1=//p" <<<"$geometry"; }
 [[ $(value NLProbZ.DisplayText) == 0.02275 ]] || { echo "headless run: $geometry"; exit 1; }
@@ -26,11 +30,34 @@ sheet_x=$(value TabSheet1.Left)
 sheet_y=$(($(value PCDistri.Top) + $(value TabSheet1.Top)))
 label=("$((sheet_x + $(value NLProbZ.Left)))" "$((sheet_y + $(value NLProbZ.Top)))"
        "$(value NLProbZ.Width)" "$(value NLProbZ.Height)")
+chart() {  # the rectangle of chart $1 in the window
+  echo "$(value "$1.Left")" "$(($(value Panel2.Top) + $(value "$1.Top")))" \
+    "$(value "$1.Width")" "$(value "$1.Height")"
+}
+prob_chart=($(chart RCProb))
+crit_chart=($(chart RCCRit))
 
 "$stavik" &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Stavik$' | head -n 1)
 [[ -n $window ]] || { echo "no Stavik window appeared"; exit 1; }
+# The about box comes up over the window at start; its OK button closes it.
+about=$(timeout 30 xdotool search --sync --onlyvisible --name '^About$' | head -n 1)
+[[ -n $about ]] || { echo "no about box appeared"; exit 1; }
+sleep 1
+xdotool mousemove --window "$about" $(($(value BButOK.Left) + $(value BButOK.Width) / 2)) \
+  $(($(value BButOK.Top) + $(value BButOK.Height) / 2)) click 1
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --name '^About$' >/dev/null || break
+  sleep 0.5
+done
+if xdotool search --onlyvisible --name '^About$' >/dev/null; then
+  echo "the OK button did not close the about box"
+  exit 1
+fi
+# Xvfb runs no window manager: nobody hands the keyboard back to the window once the box is
+# gone, as a desktop would.
+xdotool windowfocus --sync "$window"
 sleep 1
 xwd -silent -id "$window" -out "$work/before.xwd"
 
@@ -48,6 +75,10 @@ done
 
 python3 "$here/xwd_region.py" differ "$work/before.xwd" "$work/after.xwd" "${label[@]}"
 python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${label[@]}"
+# Both charts show on screen as the headless run paints them; the probability chart redrew.
+python3 "$here/xwd_region.py" differ "$work/before.xwd" "$work/after.xwd" "${prob_chart[@]}"
+python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${prob_chart[@]}"
+python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${crit_chart[@]}"
 
 xdotool mousemove --window "$window" $(($(value SButOK.Left) + 43)) $(($(value SButOK.Top) + 13)) \
   click 1
@@ -65,7 +96,7 @@ pid=
 # Ctrl+C in a terminal or `kill` ends the program like any other.
 "$stavik" &
 pid=$!
-timeout 30 xdotool search --sync --onlyvisible --name '^Stavik$' >/dev/null
+timeout 30 xdotool search --sync --onlyvisible --name '^About$' >/dev/null
 kill -TERM "$pid"
 for _ in $(seq 25); do
   kill -0 "$pid" 2>/dev/null || break
@@ -76,4 +107,5 @@ if kill -0 "$pid" 2>/dev/null; then
   exit 1
 fi
 pid=
-echo "the window answered the keyboard, closed with its Exit button and ends on SIGTERM"
+echo "the about box closed with OK; the window and both charts answered the keyboard; the Exit"
+echo "button closed it; the program ends on SIGTERM, also while the about box is open"

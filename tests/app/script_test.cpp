@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <sstream>
@@ -6,6 +7,8 @@
 
 #include "app/script_runner.h"
 #include "platform/base/program_path.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/image_file.h"
 
 namespace stavik {
 namespace {
@@ -106,6 +109,89 @@ TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+}
+
+TEST(ScriptedWindow, UncomputableLevelsLeaveNoStaleCriticalValues) {
+  const ScriptRun r = Script(
+      "set niCritZProb 0.00000000000000001\nprint NLCritZ.DisplayText RBCritTwoS.Enabled\n"
+      "tab 1\nclick RBCritXTwos\nset niCritXAlpha 0\n"
+      "print NLCritX.DisplayText NLCritXLow.DisplayText NLCritXLow.Visible\n"
+      "set niCritXAlpha 0.05\nprint NLCritXLow.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLCritZ.DisplayText=\nRBCritTwoS.Enabled=true\n"
+            "NLCritX.DisplayText=\nNLCritXLow.DisplayText=\nNLCritXLow.Visible=true\n"
+            "NLCritXLow.DisplayText=0.8312\n");
+}
+
+// A folder of this test process's own, removed at the end.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "stavik-script-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~PrivateFolder() { std::filesystem::remove_all(path_); }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+Size PngSize(const std::string& path) {
+  Bitmap b;
+  if (!LoadBitmapFile(path, b)) return {-1, -1};
+  return {b.Width(), b.Height()};
+}
+
+TEST(ScriptedWindow, AboutBoxWaitsForTheInfoButtonAndTakesCommandsWhileOpen) {
+  PrivateFolder dir;
+  const ScriptRun r = Script(
+      "click SButAbout\n"
+      "print LblName.Caption LblHomePage.Visible\n"
+      "screenshot " +
+      dir / "about box.png" + "\n" + "screenshot " + dir / "ok.png" + " BButOK\n" +
+      "click BButOK\n"
+      "print NLProbZ.DisplayText\n"
+      "screenshot " +
+      dir / "window.png" + "\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "LblName.Caption=Stavik\nLblHomePage.Visible=true\nNLProbZ.DisplayText=0.15866\n");
+  EXPECT_EQ(PngSize(dir / "about box.png"), (Size{543, 332}));
+  EXPECT_EQ(PngSize(dir / "ok.png"), (Size{113, 33}));
+  EXPECT_EQ(PngSize(dir / "window.png"), (Size{604, 423}));
+}
+
+TEST(ScriptedWindow, ControlScreenshotSavesJustThatControl) {
+  PrivateFolder dir;
+  const ScriptRun r = Script("screenshot " + dir / "label.png" + " NLProbZ\n" + "screenshot " +
+                             dir / "hidden.png" + " NLProbX\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 2: \"NLProbX\" is not showing"), std::string::npos) << r.err;
+  EXPECT_EQ(PngSize(dir / "label.png"), (Size{67, 21}));
+}
+
+TEST(ScriptedWindow, ExitButtonQuitAndEndOfInputEndTheRun) {
+  const char* const scripts[] = {
+      "click SButOK\nprint NLProbZ.DisplayText\n",
+      "click SButAbout\nquit\nprint NLProbZ.DisplayText\n",
+      "click SButAbout\n",
+  };
+  for (const char* script : scripts) {
+    const ScriptRun r = Script(script);
+    EXPECT_EQ(r.status, 0) << script << r.err;
+    EXPECT_EQ(r.out, "") << script;
+  }
+}
+
+TEST(ScriptedWindow, BadCommandInTheAboutBoxStopsWithItsLineNumber) {
+  const ScriptRun r =
+      Script("click SButAbout\nprint LblName.Caption\ntab 1\nprint NLProbZ.Empty\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "LblName.Caption=Stavik\n");
+  EXPECT_NE(r.err.find("line 3: unknown control \"PCDistri\""), std::string::npos) << r.err;
 }
 
 TEST(ScriptedWindow, MissingTranslationFileEndsWithTheStartupMessage) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Compares a rectangle of pixels between window captures (xwd files of 24/32-bit TrueColor
-windows, as Xvfb writes them) and PNG files (8-bit RGB or RGBA, as Stavik saves them).
+windows, as Xvfb writes them) and PNG files (8-bit RGB, RGBA or palette, as Stavik saves them).
 
 usage: xwd_region.py same|differ A B X Y W H
 Exits 0 when the rectangles are identical (same) or not identical (differ), 1 otherwise.
@@ -36,15 +36,17 @@ def read_xwd(path):
 
 def read_png(path):
     data = open(path, "rb").read()
-    pos, idat, width = 8, b"", 0
+    pos, idat, width, palette = 8, b"", 0, []
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, color = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or color not in (2, 6):
-                sys.exit(f"{path}: only 8-bit RGB or RGBA PNG files are supported")
-            channels = 3 if color == 2 else 4
+            if depth != 8 or color not in (2, 3, 6):
+                sys.exit(f"{path}: only 8-bit RGB, RGBA or palette PNG files are supported")
+            channels = {2: 3, 3: 1, 6: 4}[color]
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
@@ -69,7 +71,10 @@ def read_png(path):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
                 row[i] = (row[i] + pred) & 0xFF
-        rows.append([tuple(row[x * channels:x * channels + 3]) for x in range(width)])
+        if palette:
+            rows.append([palette[row[x]] for x in range(width)])
+        else:
+            rows.append([tuple(row[x * channels:x * channels + 3]) for x in range(width)])
         previous = row
     return rows
 

@@ -37,6 +37,10 @@ const std::vector<std::string> kProgramKeys = {"About",
                                                "Student's t",
                                                "MSG_invalid_parameters",
                                                "HomePageURL",
+                                               "SimulationsURL",
+                                               "Double-click or Ctrl+C copies the value",
+                                               "Copied",
+                                               "Free to use in teaching and learning.",
                                                "$dlglanguage$"};
 
 class LangFile : public testing::TestWithParam<const char*> {
@@ -63,7 +67,7 @@ TEST(EnglishFile, TranslatesEveryWindowTextToItself) {
   translator.LoadTranslationFile(std::string(STAVIK_LANG_DIR) + "/stavik.itl");
   for (const std::string& key : kProgramKeys) {
     if (key == "HomePage" || key == "MSG_invalid_parameters" || key == "HomePageURL" ||
-        key == "$dlglanguage$") {
+        key == "SimulationsURL" || key == "$dlglanguage$") {
       continue;
     }
     EXPECT_EQ(translator.TranslateText(key), key);

@@ -80,40 +80,14 @@ bool LoadBitmapFile(const std::string& path, Bitmap& bitmap) {
 }
 
 bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap) {
-  if (bitmap.IsEmpty()) return false;
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()) * 3);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const Color* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      rgb.push_back(RedOf(row[x]));
-      rgb.push_back(GreenOf(row[x]));
-      rgb.push_back(BlueOf(row[x]));
-    }
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(bitmap.Width());
-  image.height = png_uint_32(bitmap.Height());
-  image.format = PNG_FORMAT_RGB;
   // Encode in memory first, so that a failed encoding never touches the file.
-  png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) == 0 ||
-      size == 0) {
-    png_image_free(&image);
-    return false;
-  }
-  std::vector<std::uint8_t> encoded(size);
-  if (png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr) == 0) {
-    png_image_free(&image);
-    return false;
-  }
+  const std::vector<std::uint8_t> encoded = EncodePng(bitmap);
+  if (encoded.empty()) return false;
   std::ofstream file(Cp1252ToUtf8(path), std::ios::binary | std::ios::trunc);
   if (!file) return false;
-  file.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(size));
+  file.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
   file.close();
-  if (!file) return false;
-  return true;
+  return bool(file);
 }
 
 }  // namespace stavik

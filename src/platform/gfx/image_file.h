@@ -2,7 +2,9 @@
 // Reading and writing bitmaps as files. Paths are Windows-1252 text like every string inside the
 // system and are converted to UTF-8 for the file system.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stavik {
 
@@ -14,8 +16,13 @@ class Bitmap;
 // unchanged.
 bool LoadBitmapFile(const std::string& path, Bitmap& bitmap);
 
-// Writes the bitmap as an 8-bit RGB PNG file. Returns false when the file cannot be written or
-// the bitmap is empty.
+// The bitmap as PNG bytes: an 8-bit palette image when it has at most 256 colours (as user
+// interface pictures do), else 8-bit RGB; compressed once, at a fast level. Empty for an empty
+// bitmap or when encoding fails.
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
+
+// Writes the bitmap as a PNG file (EncodePng). Returns false when the file cannot be written or
+// the bitmap is empty; a failed encoding never touches the file.
 bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap);
 
 }  // namespace stavik

@@ -508,9 +508,15 @@ void Application::RestartHintTimer() {
   });
 }
 
-void Application::ShowHintNow() {
-  if (!hover_ || !hover_form_ || !hover_->ShowHint()) return;
-  std::string text;
+void Application::ActivateHint(std::string text) {
+  if (!hover_ || !hover_form_ || text.empty()) return;
+  HideHint();
+  loop_.KillTimersOf(&hint_rect_);
+  ShowHintNow(std::move(text));
+}
+
+void Application::ShowHintNow(std::string text) {
+  if (!hover_ || !hover_form_ || (text.empty() && !hover_->ShowHint())) return;
   for (Control* c = hover_; c && text.empty(); c = c->Parent()) text = ShortHint(c->Hint());
   if (text.empty()) return;
   Bitmap measure(1, 1);

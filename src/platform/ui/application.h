@@ -112,6 +112,9 @@ class Application : public Component, private WindowEventSink {
   bool HintShowing() const { return hint_form_ != nullptr; }
   const std::string& HintText() const { return hint_text_; }
   Rect HintRect() const { return hint_rect_; }  // form coordinates
+  // Shows `text` now as the hint of the control under the mouse (a short confirmation such as
+  // "Copied"), for the usual time; nothing when the mouse rests on no control.
+  void ActivateHint(std::string text);
   // Draws the hint over the back buffer of `form` when it shows one (the painter calls it).
   void PaintHint(Form& form, Canvas& canvas);
 
@@ -151,7 +154,8 @@ class Application : public Component, private WindowEventSink {
   void SetHover(Control* control);
   void UpdateCursor();
   void RestartHintTimer();
-  void ShowHintNow();
+  // Shows the hint of the control under the mouse, or `text` instead when it is not empty.
+  void ShowHintNow(std::string text = {});
   void HideHint();
 
   std::unique_ptr<Backend> backend_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/gfx/canvas.h"
 #include "platform/gfx/image_file.h"
 #include "platform/ui/sdl_keymap.h"
 
@@ -164,6 +165,20 @@ bool HeadlessDriver::SaveFormPng(Form& form, const std::string& path) {
   app_.ProcessMessages();
   if (!form.Visible()) form.PaintAll();
   return SaveBitmapPng(path, form.BackBuffer());
+}
+
+bool HeadlessDriver::SaveControlPng(Control& control, const std::string& path) {
+  Form* form = control.ParentForm();
+  if (!form) return false;
+  app_.ProcessMessages();
+  if (!form->Visible()) form->PaintAll();
+  const Point at = control.ClientToForm({0, 0});
+  const Rect area = Intersect({at.x, at.y, at.x + control.Width(), at.y + control.Height()},
+                              form->BackBuffer().Bounds());
+  if (area.IsEmpty()) return false;
+  Bitmap picture(area.Width(), area.Height());
+  picture.GetCanvas().Draw(-area.left, -area.top, form->BackBuffer());
+  return SaveBitmapPng(path, picture);
 }
 
 }  // namespace stavik

@@ -45,6 +45,9 @@ class HeadlessDriver {
 
   // Paints what is pending and writes the form's back buffer as PNG; false on failure.
   bool SaveFormPng(Form& form, const std::string& path);
+  // Paints what is pending and writes the part of its form's back buffer that `control` covers
+  // (cut to the form) as PNG; false on failure or when the control is not on a form.
+  bool SaveControlPng(Control& control, const std::string& path);
 
  private:
   WindowEventSink& Sink() { return backend_.Sink(); }

@@ -85,6 +85,32 @@ TEST_F(ImageFileTest, PngRoundTrip) {
   }
 }
 
+// At most 256 colours make a palette image, one more an RGB one; both come back exactly.
+TEST_F(ImageFileTest, PngIsPalettedUpTo256ColoursAndExactEitherWay) {
+  struct Case {
+    int colours;
+    int colour_type;  // IHDR: 3 palette, 2 RGB
+  };
+  for (const Case c : {Case{1, 3}, Case{256, 3}, Case{257, 2}}) {
+    Bitmap original(40, 20);  // colours in runs of two, as on a screen
+    for (int i = 0; i < 800; ++i) {
+      const int k = (i / 2) % c.colours;
+      original.SetPixelAt(i % 40, i / 40, RgbColor(k & 255, k >> 8, 200));
+    }
+    const std::vector<std::uint8_t> png = EncodePng(original);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], c.colour_type) << c.colours;
+    const std::string path = PathOf("colours.png");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    Bitmap loaded;
+    ASSERT_TRUE(LoadBitmapFile(path, loaded));
+    for (int i = 0; i < 800; ++i)
+      ASSERT_EQ(loaded.PixelAt(i % 40, i / 40), original.PixelAt(i % 40, i / 40)) << c.colours;
+  }
+  EXPECT_TRUE(EncodePng(Bitmap()).empty());
+}
+
 TEST_F(ImageFileTest, TwentyFourBitBmpBottomUpWithRowPadding) {
   // 2 x 2: bottom row blue, white; top row red, green. Rows are padded to 8 bytes.
   const std::vector<std::uint8_t> data = {0xFF, 0, 0,    0xFF, 0xFF, 0xFF, 0, 0,
