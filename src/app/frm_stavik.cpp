@@ -134,8 +134,9 @@ void TFrmStavik::FormCreate(Persistent*) {
   try {
     translator_->LoadTranslationFile(TranslationFileName(ProgramPath()));
     translator_->TranslateComponent(*this);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     started_ = false;
+    start_failure_ = e.what();
     Application* app = Application::Current();
     if (app) {
       app->MessageBox(kMissingTranslationMessage, "Stavik", MessageKind::kError);

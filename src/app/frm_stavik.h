@@ -52,6 +52,8 @@ class TFrmStavik : public Form {
   TBabelfish2000& Translator() { return *translator_; }
   // False once the translation file failed to load: the program is ending.
   bool Started() const { return started_; }
+  // Why the start failed, for standard error (the box names only the missing file).
+  const std::string& StartFailure() const { return start_failure_; }
 
   void Loaded() override;
 
@@ -65,6 +67,7 @@ class TFrmStavik : public Form {
   ControlBindings bindings_;
   std::optional<CalcHandlers> handlers_;
   bool started_ = true;
+  std::string start_failure_;
 };
 
 }  // namespace stavik

@@ -1,5 +1,6 @@
 // Program entry: the calculator's window, or one of the command-line modes.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
@@ -31,8 +32,17 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
-  app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  const auto& form = app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  // The start is decided while the form is created; read it before the loop may free the form.
+  const bool started = form.Started();
+  const std::string failure = form.StartFailure();
   app->Run();
+  // A program that could not start says why on standard error as well (the box names only the
+  // file) and ends with a failure status once its box is closed.
+  if (!started) {
+    if (!failure.empty()) std::cerr << "stavik: " << failure << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -43,6 +53,12 @@ int RunScriptMode(std::span<const std::string> args) {
     return 2;
   }
   if (args.empty() || args[0] == "-") return stavik::RunScript(std::cin, std::cout, std::cerr);
+  // A folder opens as a stream that reads nothing, which would look like an empty script.
+  std::error_code error;
+  if (std::filesystem::is_directory(args[0], error)) {
+    std::cerr << "stavik script: \"" << args[0] << "\" is a folder, not a file of commands\n";
+    return 2;
+  }
   std::ifstream file(args[0]);
   if (!file) {
     std::cerr << "stavik script: cannot read \"" << args[0] << "\"\n";

@@ -20,7 +20,8 @@
 namespace stavik {
 
 // Runs the commands of `commands`; results go to `out`, complaints to `err`. Returns the exit
-// status: 0 done, 1 the window could not start, 2 a bad command (named with its line number).
+// status: 0 done, 1 the window could not start or the output was lost, 2 a bad command (named
+// with its line number), including a `set` whose text the field refuses.
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err);
 
 }  // namespace stavik
