@@ -1,6 +1,7 @@
 #pragma once
 // Which characters count as the decimal separator when a number is read or checked.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace stavik {
@@ -11,9 +12,12 @@ enum TDecPSep : std::uint8_t {
   dsComma,   // only ","
   dsBoth,    // either
 };
+constexpr std::size_t EnumSize(TDecPSep) {
+  return dsBoth + 1;
+}
 
-// The platform's current decimal separator. Defaults to "." until the platform layer tells us
-// otherwise; numtext itself never asks the operating system.
+// The platform's current decimal separator. "." until the program hands over the one of the
+// user's locale at start-up; numtext itself never asks the operating system.
 char PlatformDecimalSeparator();
 void SetPlatformDecimalSeparator(char separator);
 
