@@ -33,7 +33,6 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     return;
   }
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     Application app(BackendChoice::kScreen);

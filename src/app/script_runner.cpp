@@ -58,6 +58,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"End", VK_END, 0},        {"Left", VK_LEFT, 0},     {"Right", VK_RIGHT, 0},
     {"Up", VK_UP, 0},          {"Down", VK_DOWN, 0},     {"Tab", VK_TAB, 0},
     {"Ctrl+C", 'C', ssCtrl},   {"Ctrl+V", 'V', ssCtrl},  {"Ctrl+X", 'X', ssCtrl},
+    {"Ctrl+A", 'A', ssCtrl},
 };
 
 class ScriptSession {

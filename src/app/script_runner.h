@@ -5,7 +5,7 @@
 //   tab N                 activate tab N (0..3) as a click on its tab would
 //   set NAME TEXT         set an input field's text (rest of the line) and run its OnChange
 //   type NAME KEYS        focus NAME and type KEYS; {Backspace} {Delete} {Home} {End} {Left}
-//                         {Right} {Up} {Down} {Tab} {Ctrl+C} {Ctrl+V} {Ctrl+X} name keys
+//                         {Right} {Up} {Down} {Tab} {Ctrl+C} {Ctrl+V} {Ctrl+X} {Ctrl+A} name keys
 //   click NAME [up|down]  left click at the centre of NAME, or on a field's spin button
 //   print NAME.PROP ...   one line NAME.PROP=VALUE each; labels also have DisplayText
 //   screenshot FILE       save the window as PNG

@@ -142,6 +142,15 @@ TEST(ScriptedWindow, SetThatTheFieldRefusesStopsTheRun) {
   EXPECT_EQ(r.out, "niCritZProb.Text=0.10\n");
 }
 
+// The window's field as a user meets it: the number selected, pasted over, recomputed.
+TEST(ScriptedWindow, PasteOverTheSelectedNumberReplacesIt) {
+  const ScriptRun r = Script(
+      "type niCritZProb {Ctrl+A}{Ctrl+C}\ntype niProbZCrit {Ctrl+A}{Ctrl+V}\n"
+      "print niProbZCrit.Text NLProbZ.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "niProbZCrit.Text=0.05\nNLProbZ.DisplayText=0.48006\n");
+}
+
 TEST(ScriptedWindow, LostOutputEndsTheRunWithStatusOne) {
   SetProgramPath(STAVIK_PROGRAM);
   std::istringstream in("print NLProbZ.DisplayText\nprint NLCritZ.DisplayText\n");

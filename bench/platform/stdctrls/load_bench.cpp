@@ -26,7 +26,6 @@ std::string SiblingPanels(int count, bool aligned) {
 }
 
 void LoadSiblings(benchmark::State& state, bool aligned) {
-  RegisterStandardControls();
   const int count = int(state.range(0));
   const std::string text = SiblingPanels(count, aligned);
   Application app(BackendChoice::kHeadless);
