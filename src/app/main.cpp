@@ -44,10 +44,18 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
-  const auto& form = app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
-  // The start is decided while the form is created; read it before the loop may free the form.
-  const bool started = form.Started();
-  const std::string failure = form.StartFailure();
+  bool started = false;
+  std::string failure;
+  try {
+    const auto& form = app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+    // The start is decided while the form is created; read it before the loop may free it.
+    started = form.Started();
+    failure = form.StartFailure();
+  } catch (const std::exception& e) {
+    // The window could not be built (a fault in its description, or no memory left).
+    app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
+    return 1;
+  }
   app->Run();
   // A program that could not start says why on standard error as well (the box names only the
   // file) and ends with a failure status once its box is closed.

@@ -248,7 +248,6 @@ class TNumIO2 : public WinControl {
   bool caret_visible_ = false;
   bool shift_down_ = false;
   bool ctrl_down_ = false;
-  bool check_while_typing_ = true;
   int mouse_zone_ = 0;
   bool focusing_by_click_ = false;  // a click places the caret; entering otherwise selects all
   int wheel_rest_ = 0;              // wheel movement short of a whole notch

@@ -51,8 +51,7 @@ void TNumIO2::KeyDown(int& key, ShiftState shift) {
   // No edit makes the text longer than the limit, so every key costs the same however many
   // were typed before; a longer text written by SetValue can still be shortened.
   const bool too_long = text_.size() > kMaxTextLength && text_.size() > text_before.size();
-  if (text_ != text_before &&
-      (too_long || (check_while_typing_ && !text_.empty() && !TextFits(text_)))) {
+  if (text_ != text_before && (too_long || (!text_.empty() && !TextFits(text_)))) {
     text_ = text_before;
     caret_pos_ = caret_before;
     sel_start_ = sel_start_before;
