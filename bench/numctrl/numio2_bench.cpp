@@ -57,5 +57,29 @@ void BM_KeyToFieldPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyToFieldPicture);
 
+// Typing N digits into a field one key at a time, each key delivered and painted as on screen:
+// the time per key must not grow with N (the text is bounded, so every key costs the same).
+void BM_TypeManyDigits(benchmark::State& state) {
+  const int count = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    FieldOnForm f;
+    f.field->SetText("");
+    state.ResumeTiming();
+    for (int i = 0; i < count; ++i) f.driver.KeyDown(*f.form, '7');
+    benchmark::DoNotOptimize(f.field->Text().size());
+  }
+  // Seconds per key: flat across the sizes when the cost is linear.
+  state.counters["per_key"] =
+      benchmark::Counter(double(count) * double(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_TypeManyDigits)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 }  // namespace
 }  // namespace stavik

@@ -255,6 +255,14 @@ void PrintUsage(std::ostream& err, const CalcFunction& f) {
   err << "usage: stavik calc " << f.name << (f.args.empty() ? "" : " ") << f.args << "\n";
 }
 
+// The answer counts only once it has left the program: a full disk or a closed pipe is an error.
+int FlushedStatus(std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return 0;
+  err << "stavik calc: cannot write the output\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunCalcCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -267,7 +275,7 @@ int RunCalcCommand(std::span<const std::string> args, std::ostream& out, std::os
     for (const CalcFunction& f : Functions()) {
       out << f.name << (f.args.empty() ? "" : " ") << f.args << "\n";
     }
-    return 0;
+    return FlushedStatus(out, err);
   }
   const CalcFunction* function = nullptr;
   for (const CalcFunction& f : Functions()) {
@@ -288,7 +296,7 @@ int RunCalcCommand(std::span<const std::string> args, std::ostream& out, std::os
   try {
     ArgReader reader(rest);
     out << function->run(reader) << "\n";
-    return 0;
+    return FlushedStatus(out, err);
   } catch (const UsageError& e) {
     err << "stavik calc: " << function->name << ": " << e.what() << "\n";
     PrintUsage(err, *function);

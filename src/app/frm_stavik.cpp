@@ -185,6 +185,7 @@ void TFrmStavik::FormCreate(Persistent*) {
     Translator().TranslateComponent(*this);
   } catch (const std::exception& error) {
     started_ = false;
+    start_failure_ = error.what();
     Application* app = Application::Current();
     if (app) {
       app->MessageBox(StartupErrorText(error), "Stavik", MessageKind::kError);

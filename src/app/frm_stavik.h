@@ -73,6 +73,8 @@ class TFrmStavik : public Form {
   void SetAboutAtStart(bool show) { about_at_start_ = show; }
   // False once the translation file failed to load: the program is ending.
   bool Started() const { return started_; }
+  // Why the start failed, for standard error (the box names only the missing file).
+  const std::string& StartFailure() const { return start_failure_; }
 
   void Loaded() override;
 
@@ -89,6 +91,7 @@ class TFrmStavik : public Form {
   std::optional<CalcHandlers> handlers_;
   bool started_ = true;
   bool about_at_start_ = true;
+  std::string start_failure_;
 };
 
 }  // namespace stavik

@@ -1,5 +1,6 @@
 // Program entry: the calculator's window, or one of the command-line modes.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
@@ -50,17 +51,28 @@ int RunWindow() {
     return 1;
   }
   app->SetTitle("Stavik");
+  bool started = false;
+  std::string failure;
   try {
-    auto& form = stavik::CreateStavikWindows(*app);
+    const auto& form = stavik::CreateStavikWindows(*app);
     // A calculator already runs on this desktop: it stays alone, this one ends unseen.
     if (form.Demon().SecondInstance()) return 0;
+    // The start is decided while the form is created; read it before the loop may free it.
+    started = form.Started();
+    failure = form.StartFailure();
   } catch (const std::exception& e) {
     // The windows could not be built (a fault in a description, or no memory left).
     app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
     return 1;
   }
   app->Run();
-  return app->MainForm() && !static_cast<stavik::TFrmStavik*>(app->MainForm())->Started() ? 1 : 0;
+  // A program that could not start says why on standard error as well (the box names only the
+  // file) and ends with a failure status once its box is closed.
+  if (!started) {
+    if (!failure.empty()) std::cerr << "stavik: " << failure << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 int RunScriptMode(std::span<const std::string> args) {
@@ -78,6 +90,12 @@ int RunScriptMode(std::span<const std::string> args) {
   if (args.empty() || args[0] == "-") {
     options.input_fd = 0;
     return stavik::RunScript(std::cin, std::cout, std::cerr, options);
+  }
+  // A folder opens as a stream that reads nothing, which would look like an empty script.
+  std::error_code error;
+  if (std::filesystem::is_directory(args[0], error)) {
+    std::cerr << "stavik script: \"" << args[0] << "\" is a folder, not a file of commands\n";
+    return 2;
   }
   std::ifstream file(args[0]);
   if (!file) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/frm_stavik.h"
@@ -26,10 +27,29 @@
 namespace stavik {
 namespace {
 
-// A command that cannot be carried out; the runner adds the line number.
+// A command that cannot be carried out; the runner adds the line number. The message is kept
+// whole, so that a NUL byte quoted from the line does not cut it short.
 struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ScriptError(const std::string& text) : std::runtime_error(text), message(text) {}
+  std::string message;
 };
+
+// The message with control bytes written as \xNN, so that every byte of a quoted line shows.
+std::string Printable(std::string_view message) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string result;
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      result += "\\x";
+      result += kHex[byte >> 4];
+      result += kHex[byte & 15];
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
 
 struct NamedKey {
   const char* name;
@@ -42,6 +62,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"End", VK_END, 0},        {"Left", VK_LEFT, 0},     {"Right", VK_RIGHT, 0},
     {"Up", VK_UP, 0},          {"Down", VK_DOWN, 0},     {"Tab", VK_TAB, 0},
     {"Ctrl+C", 'C', ssCtrl},   {"Ctrl+V", 'V', ssCtrl},  {"Ctrl+X", 'X', ssCtrl},
+    {"Ctrl+A", 'A', ssCtrl},
 };
 
 // The next command of the script: blank lines and lines starting with "#" are skipped, a
@@ -165,7 +186,13 @@ class ScriptSession {
     std::string name;
     words >> name;
     auto& field = Find<TNumIO2>(name);
-    field.SetText(Utf8ToCp1252(Rest(words, line)));
+    const std::string text = Rest(words, line);
+    field.SetText(Utf8ToCp1252(text));
+    // The field keeps its old text when it refuses a new one; going on would answer for an
+    // input the script never gave.
+    if (field.Text() != Utf8ToCp1252(text)) {
+      throw ScriptError(name + " refuses the text \"" + text + "\"");
+    }
     field.OnChange(&field);
     app_.ProcessMessages();
   }
@@ -185,10 +212,11 @@ class ScriptSession {
         continue;
       }
       const std::size_t close = keys.find('}', i);
-      const std::string name_of_key =
-          close == std::string::npos ? keys.substr(i) : keys.substr(i + 1, close - i - 1);
-      PressNamedKey(name_of_key);
-      i = close == std::string::npos ? keys.size() : close + 1;
+      if (close == std::string::npos) {
+        throw ScriptError("\"{\" without \"}\" in \"" + Cp1252ToUtf8(keys.substr(i)) + "\"");
+      }
+      PressNamedKey(keys.substr(i + 1, close - i - 1));
+      i = close + 1;
     }
   }
 
@@ -200,7 +228,7 @@ class ScriptSession {
       if (k.shift & ssCtrl) driver_.KeyUp(Top(), VK_CONTROL, 0);
       return;
     }
-    throw ScriptError("unknown key {" + name + "}");
+    throw ScriptError("unknown key {" + Cp1252ToUtf8(name) + "}");
   }
 
   void Click(std::istringstream& words) {
@@ -333,6 +361,7 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
     for (const auto& box : static_cast<HeadlessBackend&>(app.GetBackend()).Messages()) {
       err << "stavik: " << Cp1252ToUtf8(box.text) << "\n";
     }
+    if (!form.StartFailure().empty()) err << "stavik: " << form.StartFailure() << "\n";
     return 1;
   }
   // A script is not a person: the about box waits for `click SButAbout`.
@@ -347,12 +376,28 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
   while (NextCommand(commands, number, line)) {
     try {
       if (!session.Execute(line)) break;
+    } catch (const ScriptError& e) {
+      err << "stavik script: line " << number << ": " << Printable(e.message) << "\n";
+      return 2;
     } catch (const std::exception& e) {
-      err << "stavik script: line " << number << ": " << e.what() << "\n";
+      err << "stavik script: line " << number << ": " << Printable(e.what()) << "\n";
       return 2;
     }
+    if (!out) {
+      err << "stavik script: line " << number << ": cannot write the output\n";
+      return 1;
+    }
+  }
+  if (commands.bad()) {
+    err << "stavik script: cannot read the commands\n";
+    return 2;
   }
   session.Quit();
+  out.flush();
+  if (!out) {
+    err << "stavik script: cannot write the output\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -5,7 +5,7 @@
 //   tab N                 activate tab N (0..3) as a click on its tab would
 //   set NAME TEXT         set an input field's text (rest of the line) and run its OnChange
 //   type NAME KEYS        focus NAME and type KEYS; {Backspace} {Delete} {Home} {End} {Left}
-//                         {Right} {Up} {Down} {Tab} {Ctrl+C} {Ctrl+V} {Ctrl+X} name keys
+//                         {Right} {Up} {Down} {Tab} {Ctrl+C} {Ctrl+V} {Ctrl+X} {Ctrl+A} name keys
 //   click NAME [up|down]  left click at the centre of NAME, or on a field's spin button
 //   print NAME.PROP ...   one line NAME.PROP=VALUE each; labels also have DisplayText
 //   screenshot FILE [CONTROL]
@@ -41,7 +41,8 @@ struct ScriptOptions {
 };
 
 // Runs the commands of `commands`; results go to `out`, complaints to `err`. Returns the exit
-// status: 0 done, 1 the window could not start, 2 a bad command (named with its line number).
+// status: 0 done, 1 the window could not start or the output was lost, 2 a bad command (named
+// with its line number), including a `set` whose text the field refuses.
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
               const ScriptOptions& options = {});
 

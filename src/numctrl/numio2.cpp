@@ -183,7 +183,7 @@ void TNumIO2::SetReadOnly(bool value) {
 }
 
 void TNumIO2::SetText(std::string value) {
-  if (!value.empty() && !TextFits(value)) return;
+  if (value.size() > kMaxTextLength || (!value.empty() && !TextFits(value))) return;
   text_ = std::move(value);
   caret_pos_ = sel_start_ = sel_end_ = 0;
   Invalidate();
@@ -258,6 +258,9 @@ void TNumIO2::TimerTick(int id) {
 }
 
 void TNumIO2::DoEnter() {
+  // Entered from the keyboard (Tab, or the first field of a form shown), the text is selected,
+  // so typing replaces it; a click places the caret where it points instead.
+  if (!focusing_by_click_) SelectAll();
   if (!read_only_) RestartCaret();
   Invalidate();
   WinControl::DoEnter();

@@ -29,6 +29,10 @@ class TNumIO2 : public WinControl {
  public:
   static constexpr int kCaretTimer = 1;
   static constexpr unsigned kCaretBlinkMs = 500;
+  // The longest text an edit or SetText may make: room for any number of every format (32
+  // binary digits; a double's 17 digits with sign, point, exponent and leading zeros) with
+  // plenty to spare, and a bound on the work of each key.
+  static constexpr std::size_t kMaxTextLength = 64;
 
   explicit TNumIO2(Component* owner = nullptr);
   ~TNumIO2() override;
@@ -103,7 +107,8 @@ class TNumIO2 : public WinControl {
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool value);
   const std::string& Text() const { return text_; }
-  // A non-empty text that does not fit the format is ignored. Does not fire OnChange.
+  // A non-empty text that does not fit the format, or is longer than kMaxTextLength, is
+  // ignored. Does not fire OnChange.
   void SetText(std::string value);
   double Value() const;
   // Writes the value in the current format. Does not fire OnChange; the caret stays where it
@@ -146,6 +151,7 @@ class TNumIO2 : public WinControl {
   void MouseDown(MouseButton button, ShiftState shift, int x, int y) override;
   void MouseMove(ShiftState shift, int x, int y) override;
   void Click() override;
+  bool MouseWheel(ShiftState shift, int delta, Point at) override;
   void DoEnter() override;
   void DoExit() override;
   void TimerTick(int id) override;
@@ -173,6 +179,9 @@ class TNumIO2 : public WinControl {
   // Removes the selection only, to make room for what replaces it.
   void RemoveSelectedCharacters();
   void SelectDecimalAfterCaret();
+  // Selects the whole text with the caret at its end (Ctrl+A, a double click, entering by Tab).
+  void SelectAll();
+  void CollapseSelection();
   void Refuse();
 
   // Painting (numio2_paint.cpp).
@@ -185,6 +194,9 @@ class TNumIO2 : public WinControl {
   int CharacterX(Canvas& canvas, int index, int text_width);
 
   bool InSpinColumn(int x, int y) const;
+  // Adds `steps` times ButIncrem to the value, as presses of the spin buttons do, and fires
+  // OnChange.
+  void Step(int steps);
   // TextBoxWidth as the geometry uses it: any width beyond the largest control paints the same,
   // and keeping it there lets the sums of positions never overflow.
   int BoxWidth() const { return std::clamp(text_box_width_, -kMaxCoordinate, kMaxCoordinate); }
@@ -237,6 +249,8 @@ class TNumIO2 : public WinControl {
   bool shift_down_ = false;
   bool ctrl_down_ = false;
   int mouse_zone_ = 0;
+  bool focusing_by_click_ = false;  // a click places the caret; entering otherwise selects all
+  int wheel_rest_ = 0;              // wheel movement short of a whole notch
 
   Bitmap picture_;
 };

@@ -11,6 +11,7 @@ namespace stavik {
 
 namespace {
 
+constexpr int kKeyA = 'A';
 constexpr int kKeyC = 'C';
 constexpr int kKeyV = 'V';
 constexpr int kKeyX = 'X';
@@ -47,7 +48,10 @@ void TNumIO2::KeyDown(int& key, ShiftState shift) {
   const int sel_end_before = sel_end_;
   bool edited = ctrl_down_ ? HandleCtrlKey(key) : HandlePlainKey(key);
 
-  if (text_ != text_before && !text_.empty() && !TextFits(text_)) {
+  // No edit makes the text longer than the limit, so every key costs the same however many
+  // were typed before; a longer text written by SetValue can still be shortened.
+  const bool too_long = text_.size() > kMaxTextLength && text_.size() > text_before.size();
+  if (text_ != text_before && (too_long || (!text_.empty() && !TextFits(text_)))) {
     text_ = text_before;
     caret_pos_ = caret_before;
     sel_start_ = sel_start_before;
@@ -55,7 +59,9 @@ void TNumIO2::KeyDown(int& key, ShiftState shift) {
     Refuse();
     edited = false;
   }
-  if (input_format_ == itFixPoint) SelectDecimalAfterCaret();
+  // Select all keeps its selection; otherwise a fixed-point field selects the digit to overwrite.
+  const bool selected_all = ctrl_down_ && key == kKeyA;
+  if (input_format_ == itFixPoint && !selected_all) SelectDecimalAfterCaret();
   if (!read_only_) caret_visible_ = true;
   if (edited) OnChange(this);
   Invalidate();
@@ -66,8 +72,13 @@ bool TNumIO2::HandleCtrlKey(int key) {
     case kKeyC:
       if (HasSelection()) SetClipboardText(SelectedText());
       return false;
+    case kKeyA:
+      SelectAll();
+      return false;
     case kKeyV:
       if (!HasClipboardText()) return false;
+      // Pasting over a selection replaces it, as typing does.
+      RemoveSelectedCharacters();
       InsertAtCaret(ClipboardText());
       return true;
     case kKeyX:
@@ -109,17 +120,21 @@ bool TNumIO2::HandlePlainKey(int key) {
       return false;
     case VK_END:
       caret_pos_ = length;
+      CollapseSelection();
       return false;
     case VK_HOME:
       caret_pos_ = 0;
+      CollapseSelection();
       return false;
     case VK_LEFT:
     case VK_UP:
       if (caret_pos_ > 0) --caret_pos_;
+      CollapseSelection();
       return false;
     case VK_RIGHT:
     case VK_DOWN:
       if (caret_pos_ < length) ++caret_pos_;
+      CollapseSelection();
       return false;
     default:
       break;
@@ -193,6 +208,16 @@ void TNumIO2::SelectDecimalAfterCaret() {
   } else {
     sel_start_ = sel_end_;
   }
+}
+
+// Moving the caret ends a selection, so the next key acts at the caret, not on the selection.
+void TNumIO2::CollapseSelection() {
+  sel_start_ = sel_end_ = caret_pos_;
+}
+
+void TNumIO2::SelectAll() {
+  sel_start_ = 0;
+  sel_end_ = caret_pos_ = static_cast<int>(text_.size());
 }
 
 void TNumIO2::Refuse() {

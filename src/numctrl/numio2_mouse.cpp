@@ -40,15 +40,18 @@ bool TNumIO2::InSpinColumn(int x, int y) const {
 
 void TNumIO2::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
   if (!read_only_) caret_visible_ = true;
-  const int index = CaretIndexAt(x);
-  caret_pos_ = sel_start_ = index;
-  SetSelEnd(index);
+  const bool on_spin_button = but_visible_ && InSpinColumn(x, y);
+  if ((shift & ssDouble) && !on_spin_button) {
+    SelectAll();  // a double click selects the whole number
+    Invalidate();
+  } else {
+    const int index = CaretIndexAt(x);
+    caret_pos_ = sel_start_ = index;
+    SetSelEnd(index);
+  }
   // One press is one step; the result may leave the range and is shown in warning colours.
   // A read-only field keeps its value.
-  if (but_visible_ && !read_only_ && InSpinColumn(x, y)) {
-    SetValue(y > Height() / 2 ? Value() - but_increm_ : Value() + but_increm_);
-    OnChange(this);
-  }
+  if (on_spin_button && !read_only_) Step(y > Height() / 2 ? -1 : 1);
   WinControl::MouseDown(button, shift, x, y);
 }
 
@@ -67,8 +70,28 @@ void TNumIO2::MouseMove(ShiftState shift, int x, int y) {
   WinControl::MouseMove(shift, x, y);
 }
 
+// The wheel steps the value as the spin buttons do, one step per notch, in fields that have
+// them.
+bool TNumIO2::MouseWheel(ShiftState shift, int delta, Point at) {
+  if (WinControl::MouseWheel(shift, delta, at)) return true;
+  if (!but_visible_ || read_only_) return false;
+  constexpr int kNotch = 120;
+  wheel_rest_ = std::clamp(wheel_rest_ + delta, -8 * kNotch, 8 * kNotch);
+  const int notches = wheel_rest_ / kNotch;
+  wheel_rest_ -= notches * kNotch;
+  if (notches != 0) Step(notches);
+  return true;
+}
+
+void TNumIO2::Step(int steps) {
+  SetValue(Value() + steps * but_increm_);
+  OnChange(this);
+}
+
 void TNumIO2::Click() {
+  focusing_by_click_ = true;
   SetFocus();
+  focusing_by_click_ = false;
   if (!read_only_) RestartCaret();
   WinControl::Click();
 }

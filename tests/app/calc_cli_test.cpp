@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "full_stream.h"
+
 namespace stavik {
 namespace {
 
@@ -118,6 +120,16 @@ TEST(CalcCommand, ListNamesEveryFunctionWithItsArguments) {
   for (const char* line : {"ChiSqQuantile df x\n", "ReadFloatText text exponent separator pos\n",
                            "FCdf df1 df2 x\n", "Log10 x\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(CalcCommand, LostOutputIsAnErrorWithStatusOne) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"NormalCdf", "1"}, std::vector<std::string>{"--list"}}) {
+    FullStream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCalcCommand(args, out, err), 1) << args[0];
+    EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
   }
 }
 

@@ -80,8 +80,10 @@ python3 "$here/xwd_region.py" differ "$work/before.xwd" "$work/after.xwd" "${pro
 python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${prob_chart[@]}"
 python3 "$here/xwd_region.py" same "$work/after.xwd" "$work/expected.png" "${crit_chart[@]}"
 
+# The window may be gone before xdotool has finished with it; whether it closed is checked
+# below.
 xdotool mousemove --window "$window" $(($(value SButOK.Left) + 43)) $(($(value SButOK.Top) + 13)) \
-  click 1
+  click 1 2>/dev/null || true
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.2

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/script_runner.h"
+#include "full_stream.h"
 #include "platform/base/program_path.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image_file.h"
@@ -90,7 +91,7 @@ TEST(ScriptedWindow, TypedKeysAndSpinButtonsRecompute) {
 
 TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
   struct Case {
-    const char* script;
+    std::string script;
     const char* says;
   };
   const Case cases[] = {
@@ -103,10 +104,14 @@ TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
       {"set NLProbZ 3\n", "\"NLProbZ\" is a TNumLab"},
       {"click niProbZCrit up\n", "has no spin buttons"},
       {"type niProbZCrit {Escape}\n", "unknown key {Escape}"},
+      {"type niProbZCrit 1{Backspace\n", "line 1: \"{\" without \"}\" in \"{Backspace\""},
+      // Every byte of the line shows in the message, a NUL included.
+      {std::string("fly\0away\n", 9), "line 1: unknown command \"fly\\x00away\""},
   };
   for (const Case& c : cases) {
     const ScriptRun r = Script(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.out, "") << c.script;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
 }
@@ -203,6 +208,86 @@ TEST(ScriptedWindow, MissingTranslationFileEndsWithTheStartupMessage) {
   EXPECT_NE(r.err.find("Cannot start Stavik because the file \"stavik.itl\" is missing."),
             std::string::npos)
       << r.err;
+}
+
+// A refused text would leave the old one in place, and the next print would answer for an input
+// the script never gave: the run stops at that line instead.
+TEST(ScriptedWindow, SetThatTheFieldRefusesStopsTheRun) {
+  for (const char* text : {"abc", "nan", "1e999", "0,5\xC3\xA4", "\xE2\x82\xAC"}) {
+    const ScriptRun r = Script(std::string("set niCritZProb 0.10\nset niCritZProb ") + text +
+                               "\nprint NLCritZ.DisplayText\n");
+    EXPECT_EQ(r.status, 2) << text;
+    EXPECT_EQ(r.out, "") << text;
+    EXPECT_NE(r.err.find(std::string("line 2: niCritZProb refuses the text \"") + text + "\""),
+              std::string::npos)
+        << r.err;
+  }
+  // What the field takes still goes through, the empty text included.
+  const ScriptRun r = Script("set niCritZProb 0.10\nset niProbZCrit \nprint niCritZProb.Text\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "niCritZProb.Text=0.10\n");
+}
+
+// The window's field as a user meets it: the number selected, pasted over, recomputed.
+TEST(ScriptedWindow, PasteOverTheSelectedNumberReplacesIt) {
+  const ScriptRun r = Script(
+      "type niCritZProb {Ctrl+A}{Ctrl+C}\ntype niProbZCrit {Ctrl+A}{Ctrl+V}\n"
+      "print niProbZCrit.Text NLProbZ.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "niProbZCrit.Text=0.05\nNLProbZ.DisplayText=0.48006\n");
+}
+
+TEST(ScriptedWindow, LostOutputEndsTheRunWithStatusOne) {
+  SetProgramPath(STAVIK_PROGRAM);
+  std::istringstream in("print NLProbZ.DisplayText\nprint NLCritZ.DisplayText\n");
+  FullStream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunScript(in, out, err), 1);
+  SetProgramPath({});
+  EXPECT_NE(err.str().find("line 1: cannot write the output"), std::string::npos) << err.str();
+}
+
+class ScriptFilesTest : public ::testing::Test {
+ protected:
+  ScriptFilesTest() {
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("stavik-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  ~ScriptFilesTest() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+// File names are the user's bytes: "\xC3\xA4" is "ä" in UTF-8 and must stay exactly that.
+TEST_F(ScriptFilesTest, ScreenshotNamesPassThroughUntouched) {
+  const std::string folder = folder_.string() + "/\xC3\xB6rdner";
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "/\xC3\xA4.png";
+  const ScriptRun r = Script("screenshot " + file + "\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/\xC3\x83\xC2\xA4.png"));
+}
+
+// The program's folder may have any name; the translation file beside it is found.
+TEST_F(ScriptFilesTest, TranslationFileInAFolderWithNonAsciiName) {
+  const std::string folder = folder_.string() + "/\xC3\xBC-\xE9";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(STAVIK_PROGRAM).parent_path() / "stavik.itl",
+                             folder + "/stavik.itl");
+  const ScriptRun r = Script("print NLProbZ.DisplayText\n", folder + "/stavik");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "NLProbZ.DisplayText=0.15866\n");
+}
+
+TEST_F(ScriptFilesTest, TranslationFileThatIsAFolderIsNamedAsSuch) {
+  std::filesystem::create_directories(folder_ / "stavik.itl");
+  const ScriptRun r = Script("print NLProbZ.DisplayText\n", (folder_ / "stavik").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("stavik.itl': not a regular file"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeypadPointIsTheFieldsSeparator", itFloat, "", "Num1 NumDot Num5", "1,5", 3, 0, -1,
                 -1, dsComma},
         KeyCase{"KeypadStarBeeps", itFloat, "1", "NumStar", "1", 0, 1},
-        KeyCase{"OtherCtrlKeysBeep", itFloat, "1", "Ctrl+A Ctrl+Z", "1", 0, 2}),
+        KeyCase{"OtherCtrlKeysBeep", itFloat, "1", "Ctrl+Q Ctrl+Z", "1", 0, 2}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NumIO2Fixture, CopyCutAndPasteUseTheClipboard) {

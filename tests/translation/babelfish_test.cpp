@@ -205,7 +205,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingKeysFileNameTable,
                                          FileNameCase{"/usr/bin/stavik", "stavik.itl"},
                                          FileNameCase{"my.calc.exe", "my.calc.itl"},
                                          FileNameCase{"/opt/my.calc/stavik", "stavik.itl"},
-                                         FileNameCase{"/opt/tool.x", "tool.x.itl"}));
+                                         FileNameCase{"/opt/tool.x", "tool.x.itl"},
+                                         // Names are bytes and stay as they are.
+                                         FileNameCase{"/opt/\xC3\xA4/r\xC3\xA9"
+                                                      "chner",
+                                                      "r\xC3\xA9"
+                                                      "chner.itl"}));
 
 TEST(TBabelfish2000, StartsWithTheMarkerAndNoRecords) {
   TBabelfish2000 translator("Stavik");

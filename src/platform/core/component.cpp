@@ -36,6 +36,16 @@ Component::~Component() {
   if (owner_) owner_->RemoveComponent(this);
 }
 
+namespace {
+
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+}  // namespace
+
 void Component::SetName(std::string name) {
   if (name == name_) return;
   if (!name.empty() && !IsIdentifier(name)) {
@@ -46,6 +56,10 @@ void Component::SetName(std::string name) {
     if (sibling && sibling != this) {
       throw ComponentError("a component named '" + name + "' already exists");
     }
+  }
+  if (owner_) {
+    if (!name_.empty()) owner_->by_name_.erase(NameKey(name_));
+    if (!name.empty()) owner_->by_name_[NameKey(name)] = this;
   }
   name_ = std::move(name);
 }
@@ -59,10 +73,8 @@ Component* Component::GetComponent(int index) const {
 
 Component* Component::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (Component* component : components_) {
-    if (SameName(component->name_, name)) return component;
-  }
-  return nullptr;
+  const auto found = by_name_.find(NameKey(name));
+  return found == by_name_.end() ? nullptr : found->second;
 }
 
 void Component::InsertComponent(Component* component) {
@@ -75,14 +87,22 @@ void Component::InsertComponent(Component* component) {
   }
   if (component->owner_) component->owner_->RemoveComponent(component);
   components_.push_back(component);
+  if (!component->name_.empty()) by_name_[NameKey(component->name_)] = component;
   component->owner_ = this;
   ComponentInserted(component);
 }
 
 void Component::RemoveComponent(Component* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
+  // Owned components are destroyed last first: look at the back before searching.
+  auto it = !components_.empty() && components_.back() == component
+                ? components_.end() - 1
+                : std::find(components_.begin(), components_.end(), component);
   if (it == components_.end()) return;
   components_.erase(it);
+  if (!component->name_.empty()) {
+    const auto named = by_name_.find(NameKey(component->name_));
+    if (named != by_name_.end() && named->second == component) by_name_.erase(named);
+  }
   component->owner_ = nullptr;
   ComponentRemoved(component);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/errors.h"
@@ -75,6 +76,9 @@ class Component : public Persistent {
   int tag_ = 0;
   bool loading_ = false;
   std::vector<Component*> components_;
+  // The named ones among them by lower-case name, so that finding one, and checking a new name
+  // for uniqueness, does not search them all (which made loading many controls quadratic).
+  std::unordered_map<std::string, Component*> by_name_;
 };
 
 template <class T>

@@ -25,6 +25,8 @@ namespace {
 // Sizes beyond this are refused as bad input: they would only allocate huge glyph images.
 constexpr int kMaxPixelSize = 500;
 constexpr int kDefaultPoints = 8;
+// Monochrome glyphs hinted by the font's own instructions, outlines only.
+constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP;
 
 std::string Lowercase(std::string_view text) {
   std::string result(text);
@@ -238,20 +240,20 @@ class FreeTypeFontInstance final : public FontInstance {
     return FT_Get_Char_Index(face_, FT_ULong(Cp1252ToCodePoint(byte)));
   }
 
+  // The advance of the glyph as hinted for the pixel grid, the same hinting that shapes the
+  // drawn glyph: each glyph then sits in its own cell and the gaps between letters stay even
+  // (rounded design widths let a hinted glyph drift against its neighbours: "v alue").
   int MeasureAdvance(unsigned char byte) {
     if (face_ == nullptr) return metrics_.average_char_width;
-    FT_Fixed design_advance = 0;
-    if (FT_Get_Advance(face_, GlyphIndex(byte), FT_LOAD_NO_SCALE, &design_advance) != 0) {
-      return 0;
-    }
-    const int advance = ScaleRound(long(design_advance), pixel_size_, units_per_em_);
-    return advance + (file_.synthetic_bold ? 1 : 0);
+    if (FT_Load_Glyph(face_, GlyphIndex(byte), kGlyphLoadFlags) != 0) return 0;
+    const FT_Pos advance = face_->glyph->advance.x;  // 26.6 fixed point, whole pixels
+    return int((advance + 32) >> 6) + (file_.synthetic_bold ? 1 : 0);
   }
 
   GlyphImage Render(unsigned char byte) {
     GlyphImage image;
     if (face_ == nullptr) return image;
-    if (FT_Load_Glyph(face_, GlyphIndex(byte), FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) {
+    if (FT_Load_Glyph(face_, GlyphIndex(byte), kGlyphLoadFlags) != 0) {
       return image;
     }
     FT_GlyphSlot slot = face_->glyph;

@@ -8,8 +8,9 @@
 // FreeType version or its hinting engine:
 // - glyphs are rendered monochrome (FT_LOAD_TARGET_MONO, FT_RENDER_MODE_MONO, hinted by the
 //   font's own instructions), so text has no anti-aliased edges;
-// - advance widths come from the unhinted design widths (FT_LOAD_NO_SCALE), each scaled to the
-//   pixel size and rounded to a whole pixel, so a text's width is the sum of its characters';
+// - advance widths are those of the same hinted glyphs, whole pixels, so every glyph sits in
+//   its own cell and the gaps between letters are even; a text's width is the sum of its
+//   characters';
 // - ascent and descent are the OS/2 table's Windows ascent and descent, scaled and rounded up,
 //   as the classic desktop reports them; their sum is the text height.
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/cp1252.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/bmp_decoder.h"
 
@@ -17,8 +16,8 @@ namespace {
 // Larger files are not images this program would show; refuse them before reading.
 constexpr std::streamoff kMaxFileBytes = std::streamoff(256) << 20;
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& utf8_path) {
-  std::ifstream file(utf8_path, std::ios::binary | std::ios::ate);
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
   const std::streamoff size = file.tellg();
   if (size <= 0 || size > kMaxFileBytes) return std::nullopt;
@@ -68,7 +67,7 @@ std::optional<Bitmap> DecodePng(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 bool LoadBitmapFile(const std::string& path, Bitmap& bitmap) {
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(Cp1252ToUtf8(path));
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) return false;
   std::optional<Bitmap> decoded = IsPng(*bytes) ? DecodePng(*bytes) : DecodeBmp(*bytes);
   if (!decoded) return false;
@@ -83,7 +82,7 @@ bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap) {
   // Encode in memory first, so that a failed encoding never touches the file.
   const std::vector<std::uint8_t> encoded = EncodePng(bitmap);
   if (encoded.empty()) return false;
-  std::ofstream file(Cp1252ToUtf8(path), std::ios::binary | std::ios::trunc);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
   file.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
   file.close();

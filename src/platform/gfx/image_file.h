@@ -1,6 +1,6 @@
 #pragma once
-// Reading and writing bitmaps as files. Paths are Windows-1252 text like every string inside the
-// system and are converted to UTF-8 for the file system.
+// Reading and writing bitmaps as files. Paths are file-system paths, passed to the system byte
+// for byte as the user gave them (they are not text of the program and are never converted).
 
 #include <cstdint>
 #include <string>

@@ -373,7 +373,13 @@ Control* Control::ControlAt(Point) {
 
 void Control::Loaded() {
   if (parent_font_) FollowParentFont();
-  if (parent_) parent_->Realign();
+  // Siblings loaded together are placed once, when the last of them is done; a control loaded
+  // on its own places its siblings when it is aligned. (Realigning per child made loading a
+  // form with many children quadratic.)
+  if (parent_) {
+    const Control* last = parent_->Controls(parent_->ControlCount() - 1);
+    if (last == this || (Align() != alNone && !last->IsLoading())) parent_->Realign();
+  }
   Invalidate();
 }
 

@@ -9,11 +9,14 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/base/cp1252.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/smooth_zoom.h"
 #include "platform/ui/launch.h"
 #include "platform/ui/sdl_keymap.h"
+#include "platform/ui/x11_errors.h"
 
 namespace stavik {
 namespace {
@@ -57,7 +60,10 @@ SDL_SystemCursor SdlCursorOf(CursorShape shape) {
 class ScreenBackend : public Backend {
  public:
   ScreenBackend() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window surface is the system's own framebuffer (shared memory on X11), not a
+    // texture of an accelerated renderer, which SDL would otherwise put behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    IgnoreMessagesToClosedWindows();
     // Ctrl+C in the terminal and `kill` end the program as they end any other; SDL would
     // otherwise turn them into a quit event that no window asked for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -109,13 +115,13 @@ class ScreenBackend : public Backend {
                                 std::max(1, window_spec.client_size.height * zoom), flags);
     if (!w.window)
       throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) {
+    // The picture is drawn in software; the window's own surface shows it without loading a
+    // GPU driver (an OpenGL renderer costs some 60 MB and a tenth of a second at start).
+    if (!SDL_GetWindowSurface(w.window)) {
+      const std::string error = SDL_GetError();
       SDL_DestroyWindow(w.window);
-      throw std::runtime_error(std::string("cannot draw into a window: ") + SDL_GetError());
+      throw std::runtime_error("cannot draw into a window: " + error);
     }
-    CreateTexture(w);
     WindowId id = next_id_++;
     by_sdl_id_[SDL_GetWindowID(w.window)] = id;
     windows_[id] = w;
@@ -150,7 +156,6 @@ class ScreenBackend : public Backend {
       w->client = size;
       SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
                         std::max(1, size.height * w->zoom));
-      CreateTexture(*w);
     }
   }
 
@@ -162,18 +167,34 @@ class ScreenBackend : public Backend {
 
   void Present(WindowId window, const Bitmap& back_buffer, Rect area) override {
     Native* w = Find(window);
-    if (!w || !w->texture) return;
-    area =
-        Intersect(area, Intersect(back_buffer.Bounds(), {0, 0, w->client.width, w->client.height}));
-    if (!area.IsEmpty()) {
-      SDL_Rect r{area.left, area.top, area.Width(), area.Height()};
-      const Color* first = back_buffer.Pixels() + std::size_t(area.top) * back_buffer.Width() +
-                           std::size_t(area.left);
-      SDL_UpdateTexture(w->texture, &r, first, back_buffer.Width() * int(sizeof(Color)));
+    if (!w) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(w->window);  // renewed after a resize
+    if (!surface) return;
+    const int zoom = w->zoom;
+    // A magnified pixel's corners follow its neighbours, so the ring around the area changes
+    // with it.
+    if (zoom > 1) area = {area.left - 1, area.top - 1, area.right + 1, area.bottom + 1};
+    const Rect shown{0, 0, std::min(w->client.width, surface->w / zoom),
+                     std::min(w->client.height, surface->h / zoom)};
+    area = Intersect(area, Intersect(back_buffer.Bounds(), shown));
+    if (area.IsEmpty()) return;
+    SDL_Rect r{area.left * zoom, area.top * zoom, area.Width() * zoom, area.Height() * zoom};
+    const Color* pixels =
+        back_buffer.Pixels() + std::size_t(area.top) * back_buffer.Width() + std::size_t(area.left);
+    int pitch = back_buffer.Width() * int(sizeof(Color));
+    if (zoom > 1) {
+      scaled_.resize(std::size_t(r.w) * std::size_t(r.h));
+      SmoothZoom(back_buffer, area, zoom, scaled_.data(), r.w);
+      pixels = scaled_.data();
+      pitch = r.w * int(sizeof(Color));
     }
-    SDL_RenderClear(w->renderer);
-    SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
-    SDL_RenderPresent(w->renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(r.y) * surface->pitch +
+                   std::ptrdiff_t(r.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_XBGR8888, pixels, pitch, surface->format->format,
+                      target, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(w->window, &r, 1);
   }
 
   void SetCursorShape(CursorShape shape) override {
@@ -259,12 +280,18 @@ class ScreenBackend : public Backend {
   bool Capture(WindowId window, Bitmap& into) {
     Native* w = Find(window);
     if (!w) return false;
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(w->renderer, &width, &height) != 0) return false;
-    Bitmap full(width, height);
-    if (SDL_RenderReadPixels(w->renderer, nullptr, SDL_PIXELFORMAT_XBGR8888, full.Pixels(),
-                             width * int(sizeof(Color))) != 0)
+    SDL_Surface* surface = SDL_GetWindowSurface(w->window);
+    if (!surface || surface->w < w->client.width * w->zoom ||
+        surface->h < w->client.height * w->zoom)
       return false;
+    const int width = surface->w, height = surface->h;
+    Bitmap full(width, height);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const int converted =
+        SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_XBGR8888, full.Pixels(), width * int(sizeof(Color)));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (converted != 0) return false;
     into.SetSize(w->client.width, w->client.height);
     for (int y = 0; y < w->client.height; ++y)
       for (int x = 0; x < w->client.width; ++x)
@@ -275,8 +302,6 @@ class ScreenBackend : public Backend {
  private:
   struct Native {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     Size client;
     int zoom = 1;
   };
@@ -295,15 +320,7 @@ class ScreenBackend : public Backend {
     return zoom;
   }
 
-  static void CreateTexture(Native& w) {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                  std::max(1, w.client.width), std::max(1, w.client.height));
-  }
-
   static void DestroyNative(Native& w) {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
     if (w.window) SDL_DestroyWindow(w.window);
   }
 
@@ -327,7 +344,6 @@ class ScreenBackend : public Backend {
     Size client{std::max(1, width / w->zoom), std::max(1, height / w->zoom)};
     if (client == w->client) return;
     w->client = client;
-    CreateTexture(*w);
     sink_->OnResized(id, client);
   }
 
@@ -450,6 +466,7 @@ class ScreenBackend : public Backend {
   }
 
   int zoom_ = 1;
+  std::vector<Color> scaled_;  // the magnified area on its way to the window
   WindowId next_id_ = 1;
   std::map<WindowId, Native> windows_;
   std::map<Uint32, WindowId> by_sdl_id_;

@@ -11,6 +11,19 @@
 
 namespace stavik {
 
+namespace {
+
+template <class List, class Item>
+void EraseFromList(List& list, Item* item) {
+  if (!list.empty() && list.back() == item) {
+    list.pop_back();
+  } else {
+    std::erase(list, item);
+  }
+}
+
+}  // namespace
+
 const ClassInfo& WinControl::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<WinControl>("TWinControl", Control::StaticClassInfo())
@@ -45,15 +58,19 @@ bool WinControl::Contains(const Control* control) const {
 void WinControl::InsertControl(Control* control) {
   controls_.push_back(control);
   control->parent_ = this;
-  if (auto* win = dynamic_cast<WinControl*>(control)) tab_list_.push_back(win);
+  if (auto* win = dynamic_cast<WinControl*>(control)) {
+    tab_list_.push_back(win);
+    tab_order_applied_ = false;
+  }
   if (control->Align() != alNone) Realign();
 }
 
 void WinControl::RemoveControl(Control* control) {
   if (control->Visible()) Invalidate(control->BoundsRect());
   if (Form* form = ParentForm()) form->ControlRemoved(*control);
-  std::erase(controls_, control);
-  std::erase(tab_list_, control);
+  // Children are destroyed last first: take them off the back without a search.
+  EraseFromList(controls_, control);
+  EraseFromList(tab_list_, control);
   control->parent_ = nullptr;
   if (control->Align() != alNone && !IsDestroying()) Realign();
 }
@@ -71,6 +88,7 @@ int WinControl::TabOrder() const {
 void WinControl::SetTabOrder(int order) {
   if (IsLoading()) {
     loaded_tab_order_ = std::max(order, 0);
+    if (Parent()) Parent()->tab_order_applied_ = false;
     return;
   }
   if (!Parent()) return;
@@ -82,6 +100,10 @@ void WinControl::SetTabOrder(int order) {
 }
 
 void WinControl::ApplyLoadedTabOrder() {
+  // Each loaded child asks for this; one sort serves all siblings loaded together, since the
+  // stored orders do not change once loading ends (sorting per child made loading quadratic).
+  if (tab_order_applied_) return;
+  tab_order_applied_ = true;
   // Controls without a stored order keep their creation order behind those with one.
   std::stable_sort(tab_list_.begin(), tab_list_.end(), [](WinControl* a, WinControl* b) {
     int ka = a->loaded_tab_order_ >= 0 ? a->loaded_tab_order_ : INT_MAX;

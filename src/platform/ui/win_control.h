@@ -88,6 +88,7 @@ class WinControl : public Control {
   std::vector<WinControl*> tab_list_;  // windowed children in Tab order
   bool tab_stop_ = false;
   int loaded_tab_order_ = -1;
+  bool tab_order_applied_ = true;  // false while added children await their stored order
   bool realigning_ = false;
 };
 

@@ -175,6 +175,21 @@ TEST_F(ImageFileTest, BadFilesFailAndLeaveTheBitmapAlone) {
   }
 }
 
+// File names come from the user as bytes; "ä" in UTF-8 must reach the file system unchanged,
+// and so must a byte that is no UTF-8 at all.
+TEST_F(ImageFileTest, PathsReachTheFileSystemByteForByte) {
+  for (const std::string name : {"\xC3\xA4.png", "\xE4-latin1.png"}) {
+    const std::string folder = PathOf("dir-\xC3\xB6");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    ASSERT_TRUE(SaveBitmapPng(path, Bitmap(2, 2))) << path;
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    Bitmap loaded;
+    EXPECT_TRUE(LoadBitmapFile(path, loaded)) << path;
+    EXPECT_EQ(loaded.Width(), 2);
+  }
+}
+
 TEST_F(ImageFileTest, SavingFailsCleanly) {
   EXPECT_FALSE(SaveBitmapPng(PathOf("empty.png"), Bitmap()));
   EXPECT_FALSE(std::filesystem::exists(PathOf("empty.png")));

@@ -101,6 +101,31 @@ TEST(TextTest, WidthIsTheSumOfTheCharacters) {
   EXPECT_GE(canvas.TextWidth(kSample), sum);
 }
 
+// Letters of one word are set with even gaps: no glyph drifts off its neighbours so far that
+// the word seems to break ("crit. v alue", "signif ."). The gap is measured between the inked
+// columns of neighbouring glyphs, as they are drawn, in the window's font and a smaller one.
+TEST(TextTest, LettersOfAWordKeepEvenGaps) {
+  for (const int height : {-11, -13, 13}) {
+    FontInstance& font = FindFontInstance(MakeFont("MS Sans Serif", height));
+    for (const std::string word : {"value", "signif.", "level", "freedom", "critical", "statistic",
+                                   "alpha", "Distribution", "Chi-Square"}) {
+      int pen = 0;
+      int previous_right = 0;
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        const GlyphImage& glyph = font.Glyph(byte);
+        const int left = pen + glyph.left;
+        if (i > 0) {
+          EXPECT_LE(left - previous_right, 2)
+              << "before '" << word[i] << "' in \"" << word << "\" at height " << height;
+        }
+        previous_right = left + glyph.width;
+        pen += font.Advance(byte);
+      }
+    }
+  }
+}
+
 TEST(TextTest, UmlautIsDecodedFromWindows1252) {
   // "Ü" must show its dots above a "U", not a missing-glyph box or another character.
   Bitmap plain(20, 20), umlaut(20, 20);

@@ -1,0 +1,54 @@
+// The calculator's window on a real display (run it under Xvfb, see window_start.sh): the time
+// from opening the display to the first frame presented, and the process's resident memory
+// then (current and peak, in MB). One cold start per process: library loading counts.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/frm_stavik.h"
+#include "platform/base/program_path.h"
+#include "platform/ui/application.h"
+
+namespace stavik {
+namespace {
+
+// A "VmRSS:   1234 kB" line of /proc/self/status, in MB.
+double StatusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024;
+  }
+  return 0;
+}
+
+void BM_WindowFirstFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  SetProgramPath(STAVIK_PROGRAM);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Application app(BackendChoice::kScreen);
+    auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+    if (!form.Started()) throw std::runtime_error("the translation file is missing");
+    form.Show();
+    app.ProcessMessages();  // paints the form and presents it
+    const auto shown = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    state.counters["first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(shown - start).count();
+    state.counters["rss_MB"] = StatusMegabytes("VmRSS");
+    state.counters["peak_rss_MB"] = StatusMegabytes("VmHWM");
+  }
+}
+BENCHMARK(BM_WindowFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace stavik
