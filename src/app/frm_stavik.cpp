@@ -11,6 +11,7 @@
 #include "platform/stdctrls/radio_button.h"
 #include "platform/stdctrls/standard_controls.h"
 #include "platform/ui/application.h"
+#include "translation/translation_lookup.h"
 
 namespace stavik {
 
@@ -132,7 +133,7 @@ void TFrmStavik::Loaded() {
 
 void TFrmStavik::FormCreate(Persistent*) {
   try {
-    translator_->LoadTranslationFile(TranslationFileName(ProgramPath()));
+    translator_->LoadTranslationFile(FindTranslationFile(TranslationFileName(ProgramPath())));
     translator_->TranslateComponent(*this);
   } catch (const std::exception&) {
     started_ = false;

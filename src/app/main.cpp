@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_icon.h"
 #include "app/calc_cli.h"
 #include "app/frm_stavik.h"
 #include "app/script_runner.h"
@@ -18,7 +19,18 @@ void PrintUsage(std::ostream& out) {
   out << "usage: stavik                    open the calculator's window\n"
          "       stavik script [FILE]      run the window headless on commands from FILE or "
          "standard input\n"
-         "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n";
+         "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n"
+         "       stavik --help | --version\n";
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Stavik " STAVIK_VERSION
+         " - probabilities and critical values of the normal, chi-square, Student's t and F\n"
+         "distributions.\n\n";
+  PrintUsage(out);
+  out << "\nThe window's texts come from the translation file stavik.itl beside the program or,\n"
+         "installed, from the data folder (German when the locale asks for it).\n"
+         "See the stavik(1) manual page for the script commands.\n";
 }
 
 int RunWindow() {
@@ -31,12 +43,31 @@ int RunWindow() {
               << "stavik: without a display, `stavik script` runs the calculator headless\n";
     return 1;
   }
+  app->SetIcon(stavik::StavikIconBitmap(64));
   app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
   app->Run();
   return 0;
 }
 
+void PrintScriptHelp(std::ostream& out) {
+  out << "usage: stavik script [FILE]\n"
+         "Runs the calculator's window headless on commands read one per line from FILE or\n"
+         "standard input (blank lines and lines starting with # are skipped):\n"
+         "  tab N                 activate tab N (0 normal, 1 chi-square, 2 t, 3 F)\n"
+         "  set NAME TEXT         set an input field's text and run its change handler\n"
+         "  type NAME KEYS        focus NAME and type KEYS ({Backspace}, {Tab}, {Ctrl+C} ...)\n"
+         "  click NAME [up|down]  click NAME, or a field's upper or lower spin button\n"
+         "  print NAME.PROP ...   print NAME.PROP=VALUE for published properties\n"
+         "  screenshot FILE       save the window as PNG\n"
+         "  quit                  close the window (so does the end of the input)\n"
+         "Exit status: 0 done, 1 the window could not start, 2 a bad command.\n";
+}
+
 int RunScriptMode(std::span<const std::string> args) {
+  if (args.size() == 1 && args[0] == "--help") {
+    PrintScriptHelp(std::cout);
+    return 0;
+  }
   if (args.size() > 1) {
     std::cerr << "stavik script: takes at most one FILE\n";
     PrintUsage(std::cerr);
@@ -60,7 +91,11 @@ int main(int argc, char** argv) {
   if (args[0] == "calc") return stavik::RunCalcCommand(rest, std::cout, std::cerr);
   if (args[0] == "script") return RunScriptMode(rest);
   if (args[0] == "--help" || args[0] == "-h") {
-    PrintUsage(std::cout);
+    PrintHelp(std::cout);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "stavik " STAVIK_VERSION "\n";
     return 0;
   }
   std::cerr << "stavik: unknown command \"" << args[0] << "\"\n";
