@@ -9,7 +9,6 @@
 
 #include "platform/stdctrls/label.h"
 #include "platform/stdctrls/panel.h"
-#include "platform/stdctrls/standard_controls.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "translation/babelfish.h"

@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numctrl/numio2.h"
-#include "numctrl/numlab.h"
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
 #include "platform/core/errors.h"
 #include "platform/core/window_description.h"
-#include "platform/stdctrls/standard_controls.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -49,19 +46,14 @@ const ClassInfo& TFuzzForm::StaticClassInfo() {
   return info;
 }
 
+// The standard and numeric controls register themselves with their libraries.
+const ClassRegistration registration(TFuzzForm::StaticClassInfo());
+
 }  // namespace
 }  // namespace stavik
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace stavik;
-  static const bool registered = [] {
-    RegisterStandardControls();
-    RegisterNumIO2();
-    RegisterNumLab();
-    RegisterComponentClass(TFuzzForm::StaticClassInfo());
-    return true;
-  }();
-  (void)registered;
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Application app(BackendChoice::kHeadless);

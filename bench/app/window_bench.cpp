@@ -19,7 +19,6 @@ namespace {
 
 void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
   SetProgramPath(STAVIK_PROGRAM);
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
   if (!form.Started()) throw std::runtime_error("the translation file is missing");

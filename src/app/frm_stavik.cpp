@@ -36,13 +36,6 @@ class TFrmStavik::NoCharts : public PlotSink {
   void ShowGraph(CalcChart) override {}
 };
 
-void RegisterStavikClasses() {
-  RegisterStandardControls();
-  RegisterNumIO2();
-  RegisterNumLab();
-  RegisterComponentClass(TFrmStavik::StaticClassInfo());
-}
-
 std::string TranslationFileName(const std::string& program_path) {
   const std::size_t name_start = program_path.find_last_of('/') + 1;  // npos + 1 is 0
   const std::size_t point = program_path.find('.', name_start);
@@ -69,6 +62,10 @@ const ClassInfo& TFrmStavik::StaticClassInfo() {
                                     .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TFrmStavik::StaticClassInfo());
+}  // namespace
 
 TFrmStavik::TFrmStavik(Component* owner)
     : Form(owner),

@@ -16,9 +16,6 @@ namespace stavik {
 
 class TPageControl;
 
-// Registers the classes the main window's description uses (controls and the window itself).
-void RegisterStavikClasses();
-
 // The translation file of a program: its full path with the file name cut at the first point,
 // then ".itl" ("/opt/my.calc.exe" gives "/opt/my.itl").
 std::string TranslationFileName(const std::string& program_path);

@@ -34,7 +34,6 @@ void PrintHelp(std::ostream& out) {
 }
 
 int RunWindow() {
-  stavik::RegisterStavikClasses();
   std::unique_ptr<stavik::Application> app;
   try {
     app = std::make_unique<stavik::Application>(stavik::BackendChoice::kScreen);

@@ -217,7 +217,6 @@ class ScriptSession {
 }  // namespace
 
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
-  RegisterStavikClasses();
   Application app(BackendChoice::kHeadless);
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
   if (!form.Started()) {

@@ -1,8 +1,10 @@
 #pragma once
 // Frames and colour schemes shared by the numeric controls, the scale and the gradient panel.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/core/enum_names.h"
 #include "platform/gfx/color.h"
 
 namespace stavik {
@@ -10,8 +12,28 @@ namespace stavik {
 class Canvas;
 
 enum TFrameStyle : std::uint8_t { fsNone, fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved };
+constexpr std::size_t EnumSize(TFrameStyle) {
+  return fsEngraved + 1;
+}
 
 enum TColorScheme : std::uint8_t { csBWG, csSystem };
+constexpr std::size_t EnumSize(TColorScheme) {
+  return csSystem + 1;
+}
+
+inline constexpr EnumNames<TFrameStyle> kFrameStyleNames({
+    {fsNone, "fsNone"},
+    {fsSimple, "fsSimple"},
+    {fsLowered, "fsLowered"},
+    {fsRaised, "fsRaised"},
+    {fsEmbossed, "fsEmbossed"},
+    {fsEngraved, "fsEngraved"},
+});
+
+inline constexpr EnumNames<TColorScheme> kColorSchemeNames({
+    {csBWG, "csBWG"},
+    {csSystem, "csSystem"},
+});
 
 // The colours a frame is drawn with. Dark is always black; the scheme decides the other two.
 struct FrameColors {

@@ -18,7 +18,7 @@
 #include "numctrl/numio2_error.h"
 #include "numctrl/numio2_format.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/win_control.h"
 
 namespace stavik {
@@ -241,8 +241,5 @@ class TNumIO2 : public WinControl {
 
   Bitmap picture_;
 };
-
-// Registers TNumIO2 with the class factory so that window descriptions can create it.
-void RegisterNumIO2();
 
 }  // namespace stavik

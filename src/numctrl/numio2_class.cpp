@@ -1,5 +1,6 @@
 // The published properties and events of the numeric input field, in the order window
-// descriptions list them, and its registration with the class factory.
+// descriptions list them, the names of its own enumerations, and its registration with the
+// class factory.
 
 #include "numctrl/numio2.h"
 #include "platform/core/class_builder.h"
@@ -9,18 +10,23 @@ namespace stavik {
 
 namespace {
 
-std::vector<std::string> FrameStyleNames() {
-  return {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"};
-}
-std::vector<std::string> ColorSchemeNames() {
-  return {"csBWG", "csSystem"};
-}
-std::vector<std::string> DecPSepNames() {
-  return {"dsSystem", "dsDot", "dsComma", "dsBoth"};
-}
-std::vector<std::string> InFormatNames() {
-  return {"itExp", "itFloat", "itFixPoint", "itInt", "itHex", "itOct", "itBin", "itDynamic"};
-}
+constexpr EnumNames<TDecPSep> kDecPSepNames({
+    {dsSystem, "dsSystem"},
+    {dsDot, "dsDot"},
+    {dsComma, "dsComma"},
+    {dsBoth, "dsBoth"},
+});
+
+constexpr EnumNames<TInFormat> kInFormatNames({
+    {itExp, "itExp"},
+    {itFloat, "itFloat"},
+    {itFixPoint, "itFixPoint"},
+    {itInt, "itInt"},
+    {itHex, "itHex"},
+    {itOct, "itOct"},
+    {itBin, "itBin"},
+    {itDynamic, "itDynamic"},
+});
 
 }  // namespace
 
@@ -29,7 +35,7 @@ const ClassInfo& TNumIO2::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<T>("TNumIO2", WinControl::StaticClassInfo())
           .Creatable()
-          .Enum("Alignment", AlignmentNames(), &T::Alignment, &T::SetAlignment)
+          .Enum("Alignment", kAlignmentNames, &T::Alignment, &T::SetAlignment)
           .Bool("AutoSize", &T::AutoSize, &T::SetAutoSize)
           .Bool("Beep", &T::Beep, &T::SetBeep)
           .Bool("ButVisible", &T::ButVisible, &T::SetButVisible)
@@ -42,23 +48,23 @@ const ClassInfo& TNumIO2::StaticClassInfo() {
           .Color("ColorBoxText", &T::ColorBoxText, &T::SetColorBoxText)
           .Color("ColorOutBG", &T::ColorOutBG, &T::SetColorOutBG)
           .Color("ColorOutText", &T::ColorOutText, &T::SetColorOutText)
-          .Enum("ColorScheme", ColorSchemeNames(), &T::ColorScheme, &T::SetColorScheme)
+          .Enum("ColorScheme", kColorSchemeNames, &T::ColorScheme, &T::SetColorScheme)
           .Color("ColorWarnBG", &T::ColorWarnBG, &T::SetColorWarnBG)
           .Color("ColorWarnText", &T::ColorWarnText, &T::SetColorWarnText)
-          .Enum("DecPlaceSep", DecPSepNames(), &T::DecPlaceSep, &T::SetDecPlaceSep)
+          .Enum("DecPlaceSep", kDecPSepNames, &T::DecPlaceSep, &T::SetDecPlaceSep)
           .Int("FixPointDecPlaces", &T::FixPointDecPlaces, &T::SetFixPointDecPlaces)
-          .Enum("FrameStyle", FrameStyleNames(), &T::FrameStyle, &T::SetFrameStyle)
+          .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
           .Bool("HideSelection", &T::HideSelection, &T::SetHideSelection)
-          .Enum("InputFormat", InFormatNames(), &T::InputFormat, &T::SetInputFormat)
+          .Enum("InputFormat", kInFormatNames, &T::InputFormat, &T::SetInputFormat)
           .Int("LeftSpace", &T::LeftSpace, &T::SetLeftSpace)
           .String("LeftText", &T::LeftText, &T::SetLeftText)
-          .Enum("LeftTextAlignment", AlignmentNames(), &T::LeftTextAlignment,
+          .Enum("LeftTextAlignment", kAlignmentNames, &T::LeftTextAlignment,
                 &T::SetLeftTextAlignment)
           .Float("RangeHigh", &T::RangeHigh, &T::SetRangeHigh)
           .Float("RangeLow", &T::RangeLow, &T::SetRangeLow)
           .Bool("ReadOnly", &T::ReadOnly, &T::SetReadOnly)
           .String("RightText", &T::RightText, &T::SetRightText)
-          .Enum("RightTextAlignment", AlignmentNames(), &T::RightTextAlignment,
+          .Enum("RightTextAlignment", kAlignmentNames, &T::RightTextAlignment,
                 &T::SetRightTextAlignment)
           .String("Text", &T::Text, &T::SetText)
           .Int("TextBoxWidth", &T::TextBoxWidth, &T::SetTextBoxWidth)
@@ -68,8 +74,8 @@ const ClassInfo& TNumIO2::StaticClassInfo() {
   return info;
 }
 
-void RegisterNumIO2() {
-  RegisterComponentClass(TNumIO2::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TNumIO2::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

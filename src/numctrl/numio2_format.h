@@ -2,6 +2,7 @@
 // The eight number formats of the numeric input field: which texts each accepts while the user
 // types, how a text is read as a value, and how a value is written back as text.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 namespace stavik {
 
 enum TInFormat : std::uint8_t { itExp, itFloat, itFixPoint, itInt, itHex, itOct, itBin, itDynamic };
+constexpr std::size_t EnumSize(TInFormat) {
+  return itDynamic + 1;
+}
 
 // The settings of a field that decide what its text means.
 struct NumIO2Format {

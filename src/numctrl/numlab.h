@@ -15,7 +15,7 @@
 #include "numctrl/numlab_text.h"
 #include "platform/core/event.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/graphic_control.h"
 
 namespace stavik {
@@ -163,8 +163,5 @@ class TNumLab : public GraphicControl {
   Bitmap picture_;
   mutable Bitmap measuring_bitmap_{1, 1};
 };
-
-// Registers TNumLab with the class factory so that window descriptions can create it.
-void RegisterNumLab();
 
 }  // namespace stavik

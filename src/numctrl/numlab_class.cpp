@@ -7,43 +7,32 @@
 
 namespace stavik {
 
-namespace {
-
-std::vector<std::string> FrameStyleNames() {
-  return {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"};
-}
-std::vector<std::string> ColorSchemeNames() {
-  return {"csBWG", "csSystem"};
-}
-
-}  // namespace
-
 const ClassInfo& TNumLab::StaticClassInfo() {
   using T = TNumLab;
   static const ClassInfo info =
       ClassBuilder<T>("TNumLab", GraphicControl::StaticClassInfo())
           .Creatable()
-          .Enum("Alignment", AlignmentNames(), &T::Alignment, &T::SetAlignment)
+          .Enum("Alignment", kAlignmentNames, &T::Alignment, &T::SetAlignment)
           .Color("ColorLabBakG", &T::ColorLabBakG, &T::SetColorLabBakG)
           .Color("ColorLabText", &T::ColorLabText, &T::SetColorLabText)
           .Color("ColorOutBakG", &T::ColorOutBakG, &T::SetColorOutBakG)
           .Color("ColorOutText", &T::ColorOutText, &T::SetColorOutText)
-          .Enum("ColorScheme", ColorSchemeNames(), &T::ColorScheme, &T::SetColorScheme)
+          .Enum("ColorScheme", kColorSchemeNames, &T::ColorScheme, &T::SetColorScheme)
           .Bool("Comma", &T::Comma, &T::SetComma)
-          .Enum("DisplayType", DisplayTypeNames(), &T::DisplayType, &T::SetDisplayType)
+          .Enum("DisplayType", kDisplayTypeNames, &T::DisplayType, &T::SetDisplayType)
           .String("DTFormat", &T::DTFormat, &T::SetDTFormat)
           .Bool("Empty", &T::Empty, &T::SetEmpty)
           .Bool("ForcePlusSign", &T::ForcePlusSign, &T::SetForcePlusSign)
-          .Enum("FrameStyle", FrameStyleNames(), &T::FrameStyle, &T::SetFrameStyle)
+          .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
           .Int("LabelWidth", &T::LabelWidth, &T::SetLabelWidth)
           .Int("LeftSpace", &T::LeftSpace, &T::SetLeftSpace)
           .String("LeftText", &T::LeftText, &T::SetLeftText)
-          .Enum("LeftTextAlignment", AlignmentNames(), &T::LeftTextAlignment,
+          .Enum("LeftTextAlignment", kAlignmentNames, &T::LeftTextAlignment,
                 &T::SetLeftTextAlignment)
           .String("OverflowIndicator", &T::OverflowIndicator, &T::SetOverflowIndicator)
           .Int("Precision", &T::Precision, &T::SetPrecision)
           .String("RightText", &T::RightText, &T::SetRightText)
-          .Enum("RightTextAlignment", AlignmentNames(), &T::RightTextAlignment,
+          .Enum("RightTextAlignment", kAlignmentNames, &T::RightTextAlignment,
                 &T::SetRightTextAlignment)
           .String("StateText", &T::StateText, &T::SetStateText)
           .Bool("Transparent", &T::Transparent, &T::SetTransparent)
@@ -53,8 +42,8 @@ const ClassInfo& TNumLab::StaticClassInfo() {
   return info;
 }
 
-void RegisterNumLab() {
-  RegisterComponentClass(TNumLab::StaticClassInfo());
-}
+namespace {
+const ClassRegistration registration(TNumLab::StaticClassInfo());
+}  // namespace
 
 }  // namespace stavik

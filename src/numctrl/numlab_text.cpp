@@ -170,12 +170,6 @@ bool IsDecimalNumberType(TDisplay type) {
 
 }  // namespace
 
-std::vector<std::string> DisplayTypeNames() {
-  return {"dtFloat", "dtFixP",     "dtExp",       "dtHex",  "dtZeroInt",
-          "dtInt",   "dtDateTime", "dtState",     "dtBin",  "dtOct",
-          "dtDeg",   "dtDegMin",   "dtDegMinSec", "dtEEng", "dtEEngNoDP"};
-}
-
 std::string NumLabValueText(double value, const NumLabTextSettings& settings) {
   std::optional<std::string> written = WrittenValue(value, settings);
   if (!written) return std::string(settings.overflow_indicator);

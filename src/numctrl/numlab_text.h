@@ -2,10 +2,12 @@
 // The text a numeric label writes for its value, by display type, before the label's
 // OnBeforeDisplay handler and its width check see it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/core/enum_names.h"
 
 namespace stavik {
 
@@ -26,9 +28,27 @@ enum TDisplay : std::uint8_t {
   dtEEng,       // metric prefix: "4.70k"
   dtEEngNoDP,   // metric prefix in place of the point: "4k70"
 };
+constexpr std::size_t EnumSize(TDisplay) {
+  return dtEEngNoDP + 1;
+}
 
-// The names window descriptions use, in declaration order.
-std::vector<std::string> DisplayTypeNames();
+inline constexpr EnumNames<TDisplay> kDisplayTypeNames({
+    {dtFloat, "dtFloat"},
+    {dtFixP, "dtFixP"},
+    {dtExp, "dtExp"},
+    {dtHex, "dtHex"},
+    {dtZeroInt, "dtZeroInt"},
+    {dtInt, "dtInt"},
+    {dtDateTime, "dtDateTime"},
+    {dtState, "dtState"},
+    {dtBin, "dtBin"},
+    {dtOct, "dtOct"},
+    {dtDeg, "dtDeg"},
+    {dtDegMin, "dtDegMin"},
+    {dtDegMinSec, "dtDegMinSec"},
+    {dtEEng, "dtEEng"},
+    {dtEEngNoDP, "dtEEngNoDP"},
+});
 
 struct NumLabTextSettings {
   TDisplay display_type = dtFixP;

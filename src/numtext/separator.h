@@ -1,6 +1,7 @@
 #pragma once
 // Which characters count as the decimal separator when a number is read or checked.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace stavik {
@@ -11,6 +12,9 @@ enum TDecPSep : std::uint8_t {
   dsComma,   // only ","
   dsBoth,    // either
 };
+constexpr std::size_t EnumSize(TDecPSep) {
+  return dsBoth + 1;
+}
 
 // The platform's current decimal separator. Defaults to "." until the platform layer tells us
 // otherwise; numtext itself never asks the operating system.

@@ -226,7 +226,6 @@ TEST_F(NumIO2Properties, AssignCopiesSettingsAndStateButNotButtons) {
 }
 
 TEST_F(NumIO2Properties, PublishedForWindowDescriptions) {
-  RegisterNumIO2();
   const ClassInfo* info = FindComponentClass("TNumIO2");
   ASSERT_NE(info, nullptr);
   Component* created = info->Create(form_);
@@ -296,7 +295,6 @@ const ClassInfo& TFrmFieldTest::StaticClassInfo() {
 }
 
 TEST_F(NumIO2Properties, LoadsFromAWindowDescription) {
-  RegisterNumIO2();
   TFrmFieldTest window(&app_);
   LoadComponent(window, R"(
 object FrmFieldTest: TFrmFieldTest
@@ -348,7 +346,6 @@ end
 }
 
 TEST_F(NumIO2Properties, ABadValueInADescriptionNamesTheLine) {
-  RegisterNumIO2();
   TFrmFieldTest window(&app_);
   try {
     LoadComponent(window,

@@ -268,7 +268,6 @@ TEST_F(NumLabTest, MouseZoneFollowsTheMouse) {
 }
 
 TEST_F(NumLabTest, IsPublishedForWindowDescriptions) {
-  RegisterNumLab();
   Component* created = CreateComponent("TNumLab", form_);
   ASSERT_NE(dynamic_cast<TNumLab*>(created), nullptr);
   auto& label = *static_cast<TNumLab*>(created);
@@ -331,7 +330,6 @@ const ClassInfo& LabelForm::StaticClassInfo() {
 }
 
 TEST_F(NumLabTest, LoadsFromAWindowDescription) {
-  RegisterNumLab();
   auto& form = app_.CreateForm<LabelForm>();
   LoadComponent(form, R"(
 object FrmTest: TLabelForm

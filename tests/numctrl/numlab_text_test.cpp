@@ -187,7 +187,7 @@ TEST(NumLabText, DateTimeUsesThePattern) {
 }
 
 TEST(NumLabText, DisplayTypeNamesFollowTheEnumeration) {
-  const auto names = DisplayTypeNames();
+  const auto names = kDisplayTypeNames.Names();
   ASSERT_EQ(names.size(), 15u);
   EXPECT_EQ(names[dtFloat], "dtFloat");
   EXPECT_EQ(names[dtState], "dtState");

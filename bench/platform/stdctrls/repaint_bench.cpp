@@ -93,7 +93,6 @@ int BuildForm(Form& form) {
 }
 
 void BM_FullRepaintOfStandardControls(benchmark::State& state) {
-  RegisterStandardControls();
   Application app(BackendChoice::kHeadless);
   Form* form = new Form(&app);
   const int controls = BuildForm(*form);

@@ -4,8 +4,7 @@
 //   const ClassInfo& Panel::StaticClassInfo() {
 //     static const ClassInfo info = ClassBuilder<Panel>("TPanel", Control::StaticClassInfo())
 //         .Creatable()
-//         .Enum("BevelOuter", {"bvNone", "bvLowered", "bvRaised"}, &Panel::BevelOuter,
-//               &Panel::SetBevelOuter)
+//         .Enum("BevelOuter", kPanelBevelNames, &Panel::BevelOuter, &Panel::SetBevelOuter)
 //         .Object("Font", &Panel::Font)
 //         .Event("OnClick", &Panel::OnClick)
 //         .Build();
@@ -14,6 +13,8 @@
 //
 // Getters and setters are anything std::invoke can call on the object: member functions,
 // data members or lambdas taking the object. Pass nullptr as setter for a read-only property.
+// Enumerations name their values with an EnumNames table (enum_names.h); a component class
+// registers itself with a ClassRegistration (class_registry.h).
 
 #include <concepts>
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/class_info.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/errors.h"
 #include "platform/core/event.h"
 #include "platform/core/persistent.h"
@@ -94,12 +96,30 @@ class ClassBuilder {
     return Add(std::move(name), PropertyKind::Boolean, {}, OrdinalAccessors<bool>(getter, setter));
   }
 
-  // An enumeration (enum or integer type) whose ordinal i is named value_names[i].
+  // An enumeration property of type E, its values named by `names`.
+  template <class E, class Getter, class Setter = std::nullptr_t>
+  ClassBuilder& Enum(std::string name, const EnumNames<E>& names, Getter getter,
+                     Setter setter = nullptr) {
+    static_assert(std::is_same_v<ValueOf<Getter>, E>, "the names are of another enumeration");
+    return Add(std::move(name), PropertyKind::Enumeration, names.Names(),
+               OrdinalAccessors<E>(getter, setter));
+  }
+
+  // A list of names for a property held as an integer, whose ordinal i is named
+  // value_names[i] (an enumeration type takes an EnumNames table instead).
   template <class Getter, class Setter = std::nullptr_t>
   ClassBuilder& Enum(std::string name, std::vector<std::string> value_names, Getter getter,
                      Setter setter = nullptr) {
     return Add(std::move(name), PropertyKind::Enumeration, std::move(value_names),
                OrdinalAccessors<ValueOf<Getter>>(getter, setter));
+  }
+
+  // A set held as an unsigned bit mask: bit i is member names[i], for the values i of the
+  // enumeration E.
+  template <class E, class Getter, class Setter = std::nullptr_t>
+  ClassBuilder& Set(std::string name, const EnumNames<E>& names, Getter getter,
+                    Setter setter = nullptr) {
+    return Set(std::move(name), names.Names(), getter, setter);
   }
 
   // A set held as an unsigned bit mask: bit i is member value_names[i] (at most 64).

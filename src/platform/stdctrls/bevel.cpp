@@ -1,23 +1,42 @@
 #include "platform/stdctrls/bevel.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
 
 namespace stavik {
+namespace {
+
+constexpr EnumNames<TBevelShape> kShapeNames({
+    {bsBox, "bsBox"},
+    {bsFrame, "bsFrame"},
+    {bsTopLine, "bsTopLine"},
+    {bsBottomLine, "bsBottomLine"},
+    {bsLeftLine, "bsLeftLine"},
+    {bsRightLine, "bsRightLine"},
+    {bsSpacer, "bsSpacer"},
+});
+
+constexpr EnumNames<TBevelStyle> kStyleNames({
+    {bsLowered, "bsLowered"},
+    {bsRaised, "bsRaised"},
+});
+
+}  // namespace
 
 const ClassInfo& TBevel::StaticClassInfo() {
-  static const ClassInfo info =
-      ClassBuilder<TBevel>("TBevel", GraphicControl::StaticClassInfo())
-          .Creatable()
-          .Enum("Shape",
-                {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine",
-                 "bsSpacer"},
-                &TBevel::Shape, &TBevel::SetShape)
-          .Enum("Style", {"bsLowered", "bsRaised"}, &TBevel::Style, &TBevel::SetStyle)
-          .Build();
+  static const ClassInfo info = ClassBuilder<TBevel>("TBevel", GraphicControl::StaticClassInfo())
+                                    .Creatable()
+                                    .Enum("Shape", kShapeNames, &TBevel::Shape, &TBevel::SetShape)
+                                    .Enum("Style", kStyleNames, &TBevel::Style, &TBevel::SetStyle)
+                                    .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TBevel::StaticClassInfo());
+}  // namespace
 
 TBevel::TBevel(Component* owner) : GraphicControl(owner) {
   SetBounds(0, 0, 50, 50);

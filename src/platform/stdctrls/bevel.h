@@ -2,6 +2,7 @@
 // A bevel: a decorative box, frame or single line in the 3-D shadow and highlight colours.
 // It paints nothing else, so whatever lies below shows around its lines.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/ui/graphic_control.h"
@@ -17,7 +18,14 @@ enum TBevelShape : std::uint8_t {
   bsRightLine,
   bsSpacer
 };
+constexpr std::size_t EnumSize(TBevelShape) {
+  return bsSpacer + 1;
+}
+
 enum TBevelStyle : std::uint8_t { bsLowered, bsRaised };
+constexpr std::size_t EnumSize(TBevelStyle) {
+  return bsRaised + 1;
+}
 
 class TBevel : public GraphicControl {
   STAVIK_CLASS_INFO()

@@ -3,11 +3,26 @@
 #include <array>
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/core/errors.h"
 #include "platform/stdctrls/pictures.h"
 
 namespace stavik {
 namespace {
+
+constexpr EnumNames<TBitBtnKind> kKindNames({
+    {bkCustom, "bkCustom"},
+    {bkOK, "bkOK"},
+    {bkCancel, "bkCancel"},
+    {bkHelp, "bkHelp"},
+    {bkYes, "bkYes"},
+    {bkNo, "bkNo"},
+    {bkClose, "bkClose"},
+    {bkAbort, "bkAbort"},
+    {bkRetry, "bkRetry"},
+    {bkIgnore, "bkIgnore"},
+    {bkAll, "bkAll"},
+});
 
 struct KindDefaults {
   const char* caption;
@@ -41,16 +56,17 @@ const ClassInfo& TBitBtn::StaticClassInfo() {
       ClassBuilder<TBitBtn>("TBitBtn", TButton::StaticClassInfo())
           .Creatable()
           .String("Glyph", &TBitBtn::Glyph, &TBitBtn::SetGlyph)
-          .Enum("Kind",
-                {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
-                 "bkRetry", "bkIgnore", "bkAll"},
-                &TBitBtn::Kind, &TBitBtn::SetKind)
-          .Enum("Layout", ButtonLayoutNames(), &TBitBtn::Layout, &TBitBtn::SetLayout)
+          .Enum("Kind", kKindNames, &TBitBtn::Kind, &TBitBtn::SetKind)
+          .Enum("Layout", kButtonLayoutNames, &TBitBtn::Layout, &TBitBtn::SetLayout)
           .Int("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin)
           .Int("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing)
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TBitBtn::StaticClassInfo());
+}  // namespace
 
 TBitBtn::TBitBtn(Component* owner) : TButton(owner) {}
 

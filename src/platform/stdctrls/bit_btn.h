@@ -4,6 +4,7 @@
 // button closes its form after OnClick. Glyph names one of the toolkit's own pictures
 // (pictures.h) and replaces the kind's picture; SetGlyphBitmap takes any bitmap.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ enum TBitBtnKind : std::uint8_t {
   bkIgnore,
   bkAll
 };
+constexpr std::size_t EnumSize(TBitBtnKind) {
+  return bkAll + 1;
+}
 
 class TBitBtn : public TButton {
   STAVIK_CLASS_INFO()

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/button.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
 #include "platform/stdctrls/form_keys.h"
@@ -33,6 +34,10 @@ const ClassInfo& TButton::StaticClassInfo() {
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TButton::StaticClassInfo());
+}  // namespace
 
 TButton::TButton(Component* owner) : WinControl(owner) {
   SetBounds(0, 0, 75, 25);

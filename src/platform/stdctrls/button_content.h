@@ -3,11 +3,11 @@
 // placed side by side or one above the other, together centred in the button unless a margin
 // pins them to the edge the glyph is on.
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/gfx/geometry.h"
 
 namespace stavik {
@@ -16,10 +16,16 @@ class Bitmap;
 class Canvas;
 
 enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-
-inline std::vector<std::string> ButtonLayoutNames() {
-  return {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
+constexpr std::size_t EnumSize(TButtonLayout) {
+  return blGlyphBottom + 1;
 }
+
+inline constexpr EnumNames<TButtonLayout> kButtonLayoutNames({
+    {blGlyphLeft, "blGlyphLeft"},
+    {blGlyphRight, "blGlyphRight"},
+    {blGlyphTop, "blGlyphTop"},
+    {blGlyphBottom, "blGlyphBottom"},
+});
 
 struct ButtonContent {
   const Bitmap* glyph = nullptr;  // none when null or empty

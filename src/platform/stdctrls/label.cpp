@@ -1,6 +1,7 @@
 #include "platform/stdctrls/label.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/text_layout.h"
 
@@ -10,16 +11,20 @@ const ClassInfo& TLabel::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<TLabel>("TLabel", GraphicControl::StaticClassInfo())
           .Creatable()
-          .Enum("Alignment", AlignmentNames(), &TLabel::Alignment, &TLabel::SetAlignment)
+          .Enum("Alignment", kAlignmentNames, &TLabel::Alignment, &TLabel::SetAlignment)
           .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
           .String("Caption", &TLabel::Caption, &TLabel::SetCaption)
-          .Enum("Layout", TextLayoutNames(), &TLabel::Layout, &TLabel::SetLayout)
+          .Enum("Layout", kTextLayoutNames, &TLabel::Layout, &TLabel::SetLayout)
           .Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
           .Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
           .Bool("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap)
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TLabel::StaticClassInfo());
+}  // namespace
 
 TLabel::TLabel(Component* owner) : GraphicControl(owner) {
   SetBounds(0, 0, 65, 17);

@@ -4,7 +4,7 @@
 // edge while it resizes. A transparent label leaves whatever lies below it visible between
 // the letters. A disabled label is drawn embossed.
 
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/graphic_control.h"
 
 namespace stavik {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/core/errors.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
@@ -52,6 +53,10 @@ const ClassInfo& TPageControl::StaticClassInfo() {
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TPageControl::StaticClassInfo());
+}  // namespace
 
 TPageControl::TPageControl(Component* owner) : WinControl(owner) {
   SetBounds(0, 0, 289, 193);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
 #include "platform/stdctrls/text_layout.h"
@@ -10,9 +11,12 @@
 namespace stavik {
 namespace {
 
-std::vector<std::string> BevelNames() {
-  return {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-}
+constexpr EnumNames<TPanelBevel> kBevelNames({
+    {bvNone, "bvNone"},
+    {bvLowered, "bvLowered"},
+    {bvRaised, "bvRaised"},
+    {bvSpace, "bvSpace"},
+});
 
 Rect DrawBevel(Canvas& canvas, const Rect& r, TPanelBevel bevel, int width, Color face) {
   switch (bevel) {
@@ -34,15 +38,19 @@ const ClassInfo& TPanel::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<TPanel>("TPanel", WinControl::StaticClassInfo())
           .Creatable()
-          .Enum("Alignment", AlignmentNames(), &TPanel::Alignment, &TPanel::SetAlignment)
-          .Enum("BevelInner", BevelNames(), &TPanel::BevelInner, &TPanel::SetBevelInner)
-          .Enum("BevelOuter", BevelNames(), &TPanel::BevelOuter, &TPanel::SetBevelOuter)
+          .Enum("Alignment", kAlignmentNames, &TPanel::Alignment, &TPanel::SetAlignment)
+          .Enum("BevelInner", kBevelNames, &TPanel::BevelInner, &TPanel::SetBevelInner)
+          .Enum("BevelOuter", kBevelNames, &TPanel::BevelOuter, &TPanel::SetBevelOuter)
           .Int("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth)
           .Int("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth)
           .String("Caption", &TPanel::Caption, &TPanel::SetCaption)
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TPanel::StaticClassInfo());
+}  // namespace
 
 TPanel::TPanel(Component* owner) : WinControl(owner) {
   SetBounds(0, 0, 185, 41);

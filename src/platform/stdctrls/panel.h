@@ -5,14 +5,18 @@
 // (BorderWidth pixels), the inner bevel (BevelWidth pixels), then the face, on which the
 // caption is drawn on one line, vertically centred and placed horizontally by Alignment.
 
+#include <cstddef>
 #include <cstdint>
 
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/win_control.h"
 
 namespace stavik {
 
 enum TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+constexpr std::size_t EnumSize(TPanelBevel) {
+  return bvSpace + 1;
+}
 
 class TPanel : public WinControl {
   STAVIK_CLASS_INFO()

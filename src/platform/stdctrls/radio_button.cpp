@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
 #include "platform/stdctrls/text_layout.h"
@@ -68,13 +69,16 @@ const ClassInfo& TRadioButton::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<TRadioButton>("TRadioButton", WinControl::StaticClassInfo())
           .Creatable()
-          .Enum("Alignment", AlignmentNames(), &TRadioButton::Alignment,
-                &TRadioButton::SetAlignment)
+          .Enum("Alignment", kAlignmentNames, &TRadioButton::Alignment, &TRadioButton::SetAlignment)
           .String("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption)
           .Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TRadioButton::StaticClassInfo());
+}  // namespace
 
 TRadioButton::TRadioButton(Component* owner) : WinControl(owner) {
   SetBounds(0, 0, 113, 17);

@@ -5,7 +5,7 @@
 // becomes true fires OnClick (not while a description is being read). Only the checked button
 // of a group is a Tab stop.
 
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/win_control.h"
 
 namespace stavik {

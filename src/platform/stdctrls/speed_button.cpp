@@ -1,6 +1,7 @@
 #include "platform/stdctrls/speed_button.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/core/errors.h"
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
@@ -35,12 +36,16 @@ const ClassInfo& TSpeedButton::StaticClassInfo() {
           .String("Caption", &TSpeedButton::Caption, &TSpeedButton::SetCaption)
           .Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat)
           .String("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph)
-          .Enum("Layout", ButtonLayoutNames(), &TSpeedButton::Layout, &TSpeedButton::SetLayout)
+          .Enum("Layout", kButtonLayoutNames, &TSpeedButton::Layout, &TSpeedButton::SetLayout)
           .Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin)
           .Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing)
           .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TSpeedButton::StaticClassInfo());
+}  // namespace
 
 TSpeedButton::TSpeedButton(Component* owner) : GraphicControl(owner) {
   SetBounds(0, 0, 23, 22);

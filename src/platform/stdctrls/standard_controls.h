@@ -1,6 +1,6 @@
 #pragma once
-// The standard controls of the toolkit, and their registration with the class factory so that
-// window descriptions can create them by class name.
+// The standard controls of the toolkit. Each registers its class with the class factory when
+// the program starts, so window descriptions can create it by class name.
 
 #include "platform/stdctrls/bevel.h"
 #include "platform/stdctrls/bit_btn.h"
@@ -12,11 +12,3 @@
 #include "platform/stdctrls/radio_button.h"
 #include "platform/stdctrls/speed_button.h"
 #include "platform/stdctrls/tab_sheet.h"
-
-namespace stavik {
-
-// Registers TPanel, TLabel, TBevel, TPageControl, TTabSheet, TRadioButton, TSpeedButton,
-// TButton and TBitBtn. Calling it again does nothing.
-void RegisterStandardControls();
-
-}  // namespace stavik

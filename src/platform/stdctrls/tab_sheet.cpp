@@ -1,6 +1,7 @@
 #include "platform/stdctrls/tab_sheet.h"
 
 #include "platform/core/class_builder.h"
+#include "platform/core/class_registry.h"
 #include "platform/stdctrls/page_control.h"
 
 namespace stavik {
@@ -12,6 +13,10 @@ const ClassInfo& TTabSheet::StaticClassInfo() {
                                     .Build();
   return info;
 }
+
+namespace {
+const ClassRegistration registration(TTabSheet::StaticClassInfo());
+}  // namespace
 
 TTabSheet::TTabSheet(Component* owner) : WinControl(owner) {
   SetVisible(false);

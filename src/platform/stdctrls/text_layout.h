@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
-#include "platform/stdctrls/alignment.h"
+#include "platform/ui/alignment.h"
 
 namespace stavik {
 

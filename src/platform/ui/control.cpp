@@ -12,6 +12,22 @@ namespace stavik {
 namespace {
 
 // Cursor identifiers by ordinal: ordinal i is cursor -i.
+constexpr EnumNames<TAlign> kAlignNames({
+    {alNone, "alNone"},
+    {alTop, "alTop"},
+    {alBottom, "alBottom"},
+    {alLeft, "alLeft"},
+    {alRight, "alRight"},
+    {alClient, "alClient"},
+});
+
+constexpr EnumNames<TAnchorKind> kAnchorNames({
+    {akLeft, "akLeft"},
+    {akTop, "akTop"},
+    {akRight, "akRight"},
+    {akBottom, "akBottom"},
+});
+
 std::vector<std::string> CursorNames() {
   std::vector<std::string> names;
   for (int i = 0; i <= -crSizeAll; ++i) {
@@ -26,10 +42,8 @@ std::vector<std::string> CursorNames() {
 const ClassInfo& Control::StaticClassInfo() {
   static const ClassInfo info =
       ClassBuilder<Control>("TControl", Component::StaticClassInfo())
-          .Enum("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
-                &Control::Align, &Control::SetAlign)
-          .Set("Anchors", {"akLeft", "akTop", "akRight", "akBottom"}, &Control::Anchors,
-               &Control::SetAnchors)
+          .Enum("Align", kAlignNames, &Control::Align, &Control::SetAlign)
+          .Set("Anchors", kAnchorNames, &Control::Anchors, &Control::SetAnchors)
           .Int("Left", &Control::Left, &Control::SetLeft)
           .Int("Top", &Control::Top, &Control::SetTop)
           .Int("Width", &Control::Width, &Control::SetWidth)

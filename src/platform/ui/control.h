@@ -32,6 +32,7 @@
 // * Getters whose names are also type names are spelled GetColor, GetFont and GetCursor, so
 //   derived classes can keep using the types Color, Font and Cursor in their own declarations.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,8 +54,14 @@ class WinControl;
 class Form;
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+constexpr std::size_t EnumSize(TAlign) {
+  return alClient + 1;
+}
 
 enum TAnchorKind : std::uint8_t { akLeft, akTop, akRight, akBottom };
+constexpr std::size_t EnumSize(TAnchorKind) {
+  return akBottom + 1;
+}
 using TAnchors = std::uint8_t;  // bit (1 << TAnchorKind)
 constexpr TAnchors AnchorBit(TAnchorKind kind) {
   return TAnchors(1u << kind);

@@ -7,6 +7,29 @@
 #include "platform/ui/application.h"
 
 namespace stavik {
+namespace {
+
+constexpr EnumNames<TFormBorderStyle> kBorderStyleNames({
+    {bsNone, "bsNone"},
+    {bsSingle, "bsSingle"},
+    {bsSizeable, "bsSizeable"},
+    {bsDialog, "bsDialog"},
+    {bsToolWindow, "bsToolWindow"},
+    {bsSizeToolWin, "bsSizeToolWin"},
+});
+
+constexpr EnumNames<TPosition> kPositionNames({
+    {poDesigned, "poDesigned"},
+    {poDefault, "poDefault"},
+    {poDefaultPosOnly, "poDefaultPosOnly"},
+    {poDefaultSizeOnly, "poDefaultSizeOnly"},
+    {poScreenCenter, "poScreenCenter"},
+    {poDesktopCenter, "poDesktopCenter"},
+    {poMainFormCenter, "poMainFormCenter"},
+    {poOwnerFormCenter, "poOwnerFormCenter"},
+});
+
+}  // namespace
 
 const ClassInfo& Form::StaticClassInfo() {
   static const ClassInfo info =
@@ -15,13 +38,8 @@ const ClassInfo& Form::StaticClassInfo() {
           .String("Caption", &Form::Caption, &Form::SetCaption)
           .Int("ClientWidth", &Form::ClientWidth, &Form::SetClientWidth)
           .Int("ClientHeight", &Form::ClientHeight, &Form::SetClientHeight)
-          .Enum("BorderStyle",
-                {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
-                &Form::BorderStyle, &Form::SetBorderStyle)
-          .Enum("Position",
-                {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
-                 "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
-                &Form::Position, &Form::SetPosition)
+          .Enum("BorderStyle", kBorderStyleNames, &Form::BorderStyle, &Form::SetBorderStyle)
+          .Enum("Position", kPositionNames, &Form::Position, &Form::SetPosition)
           .Bool("Scaled", &Form::Scaled, &Form::SetScaled)
           .Bool("KeyPreview", &Form::KeyPreview, &Form::SetKeyPreview)
           .Int("ModalResult", &Form::GetModalResult, &Form::SetModalResult)

@@ -10,6 +10,7 @@
 // application; closing a modal form ends its ShowModal with ModalResult (mrCancel unless a
 // handler chose another).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ enum TFormBorderStyle : std::uint8_t {
   bsToolWindow,
   bsSizeToolWin
 };
+constexpr std::size_t EnumSize(TFormBorderStyle) {
+  return bsSizeToolWin + 1;
+}
 
 enum TPosition : std::uint8_t {
   poDesigned,
@@ -38,6 +42,9 @@ enum TPosition : std::uint8_t {
   poMainFormCenter,
   poOwnerFormCenter
 };
+constexpr std::size_t EnumSize(TPosition) {
+  return poOwnerFormCenter + 1;
+}
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 

@@ -164,5 +164,15 @@ TEST(ClassRegistry, RefusesUnknownAbstractAndClashingClasses) {
   EXPECT_EQ(FindComponentClass("TSamplePanel"), &SamplePanel::StaticClassInfo());
 }
 
+TEST(ClassRegistry, AClassInAStaticLibraryRegistersItself) {
+  // Nothing refers to the class; its file registers it while the program starts.
+  const ClassInfo* info = FindComponentClass("TLibraryThing");
+  ASSERT_NE(info, nullptr);
+  const PropertyInfo* mood = info->FindProperty("Mood");
+  ASSERT_NE(mood, nullptr);
+  const std::vector<std::string> in_value_order = {"lmCalm", "lmCheerful", "lmGrumpy"};
+  EXPECT_EQ(mood->ValueNames(), in_value_order);
+}
+
 }  // namespace
 }  // namespace stavik::test

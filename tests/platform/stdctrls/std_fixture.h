@@ -33,8 +33,6 @@ inline Color Light() {
 
 class StdTest : public ::testing::Test {
  protected:
-  StdTest() { RegisterStandardControls(); }
-
   Application app{BackendChoice::kHeadless};
   HeadlessDriver driver{app};
 
