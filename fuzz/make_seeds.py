@@ -100,9 +100,25 @@ for example in re.findall(r"printf '([^']*)'", (src / "README.md").read_text()):
 put(scripts, "tab 3\nclick niProbFdf1 up\ntype niCritFAlpha {Home}{Delete}0{Ctrl+C}{End}{Ctrl+V}\n"
     "click SButAbout\nprint NLCritF.DisplayText FrmStavik.Caption\nscreenshot x.png\nquit\n")
 
-# Host-link frames, once the component exists.
-hostlink_seeds = src / "tests/hostlink/data"
-if hostlink_seeds.is_dir():
+# Host-link frames, once the component exists: a conversation of the kinds the link sends, each
+# body a time stamp and then strings, integers and entity records as the messages carry them.
+if (src / "src/hostlink/frame.h").is_file():
     frames = folder("fuzz_hostlink_frames")
-    for f in hostlink_seeds.iterdir():
-        put(frames, f.read_bytes())
+    magic, stamp = 0x31584453, struct.pack("<II", 43200000, 739000)
+
+    def frame(kind, code, sender, body):
+        return struct.pack("<5I", magic, kind, code, sender, len(body)) + body
+
+    def string(text):
+        return struct.pack("<i", len(text)) + text
+
+    def entity(window, mutex, exe, title):
+        return struct.pack("<II", window, mutex) + string(exe) + string(title)
+
+    me = entity(7, 9, b"/usr/bin/stavik", b"Stavik")
+    put(frames, frame(0, 4098, 7, stamp + me) + frame(1, 4098, 1, b""))
+    put(frames, frame(0, 4100, 7, stamp + bytes([2]) + string(b"Stavik")))
+    put(frames, frame(0, 4101, 7, stamp + struct.pack("<i", 2) + string(b"-x") + string(b"5")))
+    put(frames, frame(0, 4106, 7, stamp + string(b"NLCritX.DisplayText")) + frame(1, 4106, 1, b""))
+    put(frames, frame(0, 4097, 1, stamp + me + string(b"11.0705")))
+    put(frames, frame(0, 4096, 1, stamp) + frame(0, 5000, 3, stamp + bytes(range(32))))
