@@ -16,7 +16,8 @@ seconds=${1:-30}
 shift || true
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DSTAVIK_FUZZ=ON -DSTAVIK_BENCHMARKS=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -DSTAVIK_FUZZ=ON -DSTAVIK_WERROR=ON -DSTAVIK_BENCHMARKS=OFF \
+  >/dev/null
 cmake --build "$build" -j"$(nproc)" --target stavik_fuzzers >/dev/null
 python3 fuzz/make_seeds.py . "$build/seeds"
 

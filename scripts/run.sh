@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build >/dev/null
+cmake -S . -B build -DSTAVIK_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)" --target stavik
 exec build/src/app/stavik "$@"

@@ -84,7 +84,14 @@ class ArgReader {
   std::size_t index_ = 0;
 };
 
+// A function evaluated where it has no finite value: outside the range of a raw series or
+// continued fraction, or a logarithm of gamma beyond the largest double.
+struct NoFiniteValue : std::runtime_error {
+  NoFiniteValue() : std::runtime_error("no finite value for these arguments") {}
+};
+
 std::string Show(double v) {
+  if (!std::isfinite(v)) throw NoFiniteValue();
   return FormatDouble(v);
 }
 std::string Show(std::int64_t v) {
@@ -286,6 +293,9 @@ int RunCalcCommand(std::span<const std::string> args, std::ostream& out, std::os
     err << "stavik calc: " << function->name << ": " << e.what() << "\n";
     PrintUsage(err, *function);
     return 2;
+  } catch (const NoFiniteValue& e) {
+    err << "stavik calc: " << function->name << ": " << e.what() << "\n";
+    return 1;
   } catch (const EMathError& e) {
     err << "stavik calc: " << function->name << ": " << e.what() << "\n";
     return 1;

@@ -11,9 +11,21 @@
 #include "app/calc_cli.h"
 #include "app/frm_stavik.h"
 #include "app/script_runner.h"
+#include "numtext/month_names.h"
+#include "numtext/separator.h"
+#include "platform/base/user_locale.h"
 #include "platform/ui/application.h"
 
 namespace {
+
+// The window's fields set to the system's separator and its dates follow the user's locale.
+// The calc command does not: its output is read by other programs.
+void ApplyUserLocale() {
+  const stavik::UserLocale locale = stavik::ReadUserLocale();
+  stavik::SetPlatformDecimalSeparator(locale.decimal_separator);
+  stavik::SetShortMonthNames(locale.short_months);
+  stavik::SetLongMonthNames(locale.long_months);
+}
 
 void PrintUsage(std::ostream& out) {
   out << "usage: stavik                    open the calculator's window\n"
@@ -34,6 +46,7 @@ void PrintHelp(std::ostream& out) {
 }
 
 int RunWindow() {
+  ApplyUserLocale();
   std::unique_ptr<stavik::Application> app;
   try {
     app = std::make_unique<stavik::Application>(stavik::BackendChoice::kScreen);
@@ -72,6 +85,7 @@ int RunScriptMode(std::span<const std::string> args) {
     PrintUsage(std::cerr);
     return 2;
   }
+  ApplyUserLocale();
   if (args.empty() || args[0] == "-") return stavik::RunScript(std::cin, std::cout, std::cerr);
   std::ifstream file(args[0]);
   if (!file) {

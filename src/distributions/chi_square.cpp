@@ -23,8 +23,8 @@ double ChiSqCdf(int df, double x) {
 
 double ChiSqDensity(int df, double x) {
   if (!(x > 0) || df < 1) return 0;
-  const double half = df / 2.0;
-  return std::exp((half - 1) * std::log(x) - x / 2 - half * std::numbers::ln2 - LnGamma(half));
+  // The derivative of P(df / 2, x / 2): its prefactor (x/2)^a e^(-x/2) / gamma(a), over x.
+  return detail::IncGammaTails(detail::MakeGammaShape(df / 2.0), x / 2).prefactor / x;
 }
 
 double ChiSqQuantileApprox(int df, double p) {
@@ -40,15 +40,20 @@ double ChiSqQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
   const double s0 = ChiSqQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
-  const double a = df / 2.0;
-  const double ln_gamma_a = LnGamma(a);
-  const auto cdf = [a, ln_gamma_a](double x) {
-    return detail::IncGammaPWith(a, x / 2, ln_gamma_a);
+  const detail::GammaShape shape = detail::MakeGammaShape(df / 2.0);
+  const auto cdf = [&shape](double x) {
+    return detail::IncGammaTails(shape, x / 2, detail::kCoarsePrecision).lower;
   };
   // The bracket may be widened below 0, where the probability is 0; for a tiny p that already
   // lies within the tolerance, and a chi-square value is never negative.
-  return std::fmax(detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w),
-                   0);
+  const double x = detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
+  // The polish works on the smaller tail, where the probability keeps its relative precision.
+  const bool lower = p <= 0.5;
+  const auto tail = [&shape, lower](double v) {
+    const detail::Tails tails = detail::IncGammaTails(shape, v / 2);
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor / v};
+  };
+  return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
 }
 
 }  // namespace stavik

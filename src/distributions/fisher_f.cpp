@@ -25,41 +25,57 @@ double FQuantileStart(int df1, int df2, double p) {
   return std::fmax(std::exp(2 * w), DBL_MIN);
 }
 
-// FCdf for df1, df2 >= 1, given ln_inverse_beta = LnInverseBeta(df2 / 2, df1 / 2).
-double FCdfWith(int df1, int df2, double x, double ln_inverse_beta) {
+detail::BetaShape FShape(int df1, int df2) {
+  return detail::MakeBetaShape(df2 / 2.0, df1 / 2.0);
+}
+
+// FCdf for df1, df2 >= 1 as both tails, 1 - I_y(df2 / 2, df1 / 2) with y = df2 / (df1 x + df2),
+// and the density at x. 1 - y = df1 x / (df1 x + df2) is formed on its own: from y it would
+// round to 0 for a tiny x, where the lower tail lies.
+detail::Tails FTails(const detail::BetaShape& shape, int df1, int df2, double x, double tolerance) {
   // The beta argument is 1 or more only while df1 * x + df2 stays positive; a strongly negative
   // x would turn it negative and the probability into 1.
-  if (!(x > 0)) return 0;
-  const double y = df2 / (static_cast<double>(df1) * x + df2);
-  return 1 - detail::IncBetaWith(df2 / 2.0, df1 / 2.0, y, ln_inverse_beta);
+  if (!(x > 0)) return {0, 1, 0};
+  const double scaled = static_cast<double>(df1) * x;
+  if (std::isinf(scaled)) return {1, 0, 0};
+  const double sum = scaled + df2;
+  const detail::Tails beta = detail::IncBetaTails(shape, df2 / sum, scaled / sum, tolerance);
+  // The derivative of the probability is the prefactor over x.
+  return {beta.upper, beta.lower, beta.prefactor / x};
 }
 
 }  // namespace
 
 double FCdf(int df1, int df2, double x) {
   if (df1 < 1 || df2 < 1) return 0;
-  return FCdfWith(df1, df2, x, detail::LnInverseBeta(df2 / 2.0, df1 / 2.0));
+  if (std::isnan(x)) return x;
+  return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).lower;
 }
 
 double FDensity(int df1, int df2, double x) {
   if (!(x > 0) || df1 < 1 || df2 < 1) return 0;
-  const double n1 = df1, n2 = df2;
-  return std::exp(LnGamma((n1 + n2) / 2) - LnGamma(n1 / 2) - LnGamma(n2 / 2) +
-                  (n1 / 2) * std::log(n1 / n2) + (n1 / 2 - 1) * std::log(x) -
-                  ((n1 + n2) / 2) * std::log(n1 * x / n2 + 1));
+  // Formed from the power term of the incomplete beta function, which stays exact for huge
+  // degrees of freedom, where the logarithms of the gamma functions would cancel to 1e-5.
+  return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).prefactor;
 }
 
 double FQuantile(int df1, int df2, double p) {
   if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) return 0;
   const double s0 = FQuantileStart(df1, df2, p);
-  const double ln_inverse_beta = detail::LnInverseBeta(df2 / 2.0, df1 / 2.0);
-  const auto cdf = [df1, df2, ln_inverse_beta](double x) {
-    return FCdfWith(df1, df2, x, ln_inverse_beta);
+  const detail::BetaShape shape = FShape(df1, df2);
+  const auto cdf = [&shape, df1, df2](double x) {
+    return FTails(shape, df1, df2, x, detail::kCoarsePrecision).lower;
   };
   // As for chi-square: widening may take the bracket below 0, but an F value is never negative.
   const double x = detail::SearchQuantile(cdf, p, std::fmax(s0 - kBracketFactor * s0, 0),
                                           s0 + kBracketFactor * s0);
-  return std::fmax(x, 0);
+  // The polish works on the smaller tail, where the probability keeps its relative precision.
+  const bool lower = p <= 0.5;
+  const auto tail = [&shape, df1, df2, lower](double v) {
+    const detail::Tails tails = FTails(shape, df1, df2, v, detail::kFullPrecision);
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor};
+  };
+  return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
 }
 
 }  // namespace stavik

@@ -1,39 +1,84 @@
 #include "distributions/gamma_beta.h"
 
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 namespace stavik {
 
 namespace {
 
-constexpr double kGammaSeries[6] = {76.18009173,  -86.50532033,  24.01409822,
-                                    -1.231739516, 0.00120858003, -0.00000536382};
+constexpr double kLnSqrtTwoPi = 0.91893853320467274178;  // ln(sqrt(2 pi))
 constexpr double kSqrtTwoPi = 2.5066282746310005;
-constexpr double kTolerance = 1e-8;
 
-// Both continued fractions converge within 100 iterations while the shape parameters stay below
-// a few thousand (the degrees of freedom of any printed table), and then these limits are never
-// reached. Larger shapes need more: about 6200 iterations for the gamma fraction and 3700 for the
-// beta fraction at 2^30, half the largest 32-bit degrees of freedom. Stopping at 100 there would
-// leave the fraction unconverged and the probability wrong by up to one half, or outside [0, 1].
-constexpr int kGammaContFracLimit = 20000;  // the counter runs from 1 while below this
-constexpr int kBetaContFracLimit = 20000;
+// Below this argument ln(gamma) is reached by the recurrence from above it; from it on the
+// Stirling series with these terms is exact to the last bit.
+constexpr double kStirlingFrom = 10;
+constexpr double kStirlingTerms[] = {1.0 / 12,   -1.0 / 360,        1.0 / 1260, -1.0 / 1680,
+                                     1.0 / 1188, -691.0 / 360360.0, 1.0 / 156,  -3617.0 / 122400};
 
-// The series needs about 4 * sqrt(a) terms near x = a, so this cap is never reached for any
-// shape the distributions pass (a <= 2^30); it only keeps a huge a, where a + 1 rounds back to
-// a and the terms shrink too slowly, from running on practically for ever.
+// From this shape on (degrees of freedom of two million and more) the series and fractions need
+// thousands of terms; the uniform asymptotic expansion (Temme) with its first correction term is
+// then exact to about 1e-12 and costs a handful of operations. Below it nothing changes.
+constexpr double kLargeShape = 1e6;
+
+// Both continued fractions converge within a few hundred iterations for the degrees of freedom of
+// any printed table and within about ten thousand below kLargeShape; the limits only end calls
+// with arguments far outside the fractions' ranges, which the public pieces accept.
+constexpr int kGammaContFracLimit = 100'000;  // the counter runs from 1 while below this
+constexpr int kBetaContFracLimit = 100'000;
+
+// The series needs about 8 * sqrt(a) terms near x = a for the full precision; the cap only keeps
+// a huge a, where a + 1 rounds back to a, from running on practically for ever.
 constexpr long kMaxSeriesTerms = 1'000'000;
 
-}  // namespace
-
-double LnGamma(double x) {
-  if (!(x > 0)) return 0;
-  double ser = 1;
-  for (int j = 0; j < 6; ++j) ser += kGammaSeries[j] / (x + j);
-  return (x - 0.5) * std::log(x + 4.5) - x - 4.5 + std::log(kSqrtTwoPi * ser);
+// The Stirling error mu(x) = ln(gamma(x)) - ((x - 1/2) ln x - x + ln(sqrt(2 pi))).
+double StirlingError(double x) {
+  if (x >= kStirlingFrom) {
+    const double r = 1 / x, r2 = r * r;
+    double sum = 0;
+    for (int k = std::size(kStirlingTerms) - 1; k >= 0; --k) sum = sum * r2 + kStirlingTerms[k];
+    return sum * r;
+  }
+  return LnGamma(x) - ((x - 0.5) * std::log(x) - x + kLnSqrtTwoPi);
 }
 
-double IncGammaSeries(double a, double x) {
+// ln(1 + u) - u + u^2 / 2, without the cancellation of its terms for small u.
+double Log1pMinusXPlusHalfSquare(double u) {
+  if (std::fabs(u) < 0.1) {
+    double power = u * u * u, sum = 0;
+    for (int k = 3; k < 40; ++k) {
+      const double term = power / k;
+      sum += (k % 2 == 1) ? term : -term;
+      if (std::fabs(term) < 1e-17 * std::fabs(sum)) break;
+      power *= u;
+    }
+    return sum;
+  }
+  return detail::Log1pMinusX(u) + u * u / 2;
+}
+
+// The correction term of the uniform expansions of both incomplete functions: with xi the
+// standardized distance from the peak and w its signed root deviance, the bracket
+// 1/xi - 1/w (in the units of each), formed from w^2 - xi^2 so that it stays exact near the peak.
+double UniformCorrection(double difference_of_squares, double xi, double w) {
+  return difference_of_squares / ((w + xi) * xi * w);
+}
+
+// ln(v / v0) - (v / v0 - 1) for v, v0 > 0 with s = v - v0: through s near the peak, where the
+// logarithm is nearly linear, and through the ratio away from it, where s / v0 rounds to -1
+// once v is tiny beside v0.
+double LogRatioMinusLinear(double v, double v0, double s) {
+  const double r = v / v0;
+  if (r > 0.5 && r < 2) return detail::Log1pMinusX(s / v0);
+  return std::log(r) - s / v0;
+}
+
+double Clamp01(double v) {
+  return std::fmin(std::fmax(v, 0.0), 1.0);
+}
+
+double SeriesSum(double a, double x, double tolerance) {
   double term = 1 / a;
   double sum = term;
   double ap = a;
@@ -41,14 +86,19 @@ double IncGammaSeries(double a, double x) {
     ap += 1;
     term *= x / ap;
     sum += term;
-    if (!(std::fabs(term) >= std::fabs(sum) * kTolerance)) break;  // also ends on NaN
+    // The terms left shrink at least by x / (ap + 1) each, so their sum is below
+    // term * x / (ap + 1 - x): stop once that is negligible.
+    if (ap + 1 > x && !(term * x >= sum * tolerance * (ap + 1 - x))) break;  // also ends on NaN
   }
   return sum;
 }
 
-double IncGammaContFrac(double a, double x) {
+double GammaContFrac(double a, double x, double tolerance) {
   double g_old = 0, g = 0;
   double a0 = 1, a1 = x, b0 = 0, b1 = 1, fac = 1;
+  // The recurrences are homogeneous: starting them scaled by 1 / x keeps a huge x from
+  // overflowing them in the first step.
+  if (x > 1) fac = 1 / x;
   for (int n = 1; n < kGammaContFracLimit; ++n) {
     const double ana = n - a;
     a0 = (a1 + a0 * ana) * fac;
@@ -59,72 +109,206 @@ double IncGammaContFrac(double a, double x) {
     if (a1 != 0) {
       fac = 1 / a1;
       g = b1 * fac;
-      if (std::fabs((g - g_old) / g) < kTolerance) break;
+      if (!(std::fabs((g - g_old) / g) >= tolerance)) break;  // also ends on NaN
       g_old = g;
     }
   }
   return g;
 }
 
-double IncGammaP(double a, double x) {
-  return detail::IncGammaPWith(a, x, LnGamma(a));
-}
-
-double detail::IncGammaPWith(double a, double x, double ln_gamma_a) {
-  if (!(x > 0) || !(a > 0)) return 0;
-  if (std::isinf(x)) return 1;
-  const bool use_series = x < a + 1;
-  const double e = std::exp(a * std::log(x) - x - ln_gamma_a);
-  // A prefactor that underflows makes the whole correction vanish; skipping it also keeps a
-  // huge x away from the continued fraction, whose recurrences would overflow.
-  if (e == 0) return use_series ? 0 : 1;
-  if (use_series) return e * IncGammaSeries(a, x);
-  return 1 - e * IncGammaContFrac(a, x);
-}
-
-double IncBetaContFrac(double a, double b, double x) {
+// The fraction for I_x(a, b), given y = 1 - x as well: for an x close to 1 (a much larger than b)
+// its terms 1 - qab x / qap and 1 + d below are small differences of terms near 1, formed from y
+// instead, so that they keep the digits that x alone has lost to rounding.
+double BetaContFrac(double a, double b, double x, double y, double tolerance) {
   const double qab = a + b, qap = a + 1, qam = a - 1;
+  const bool near_one = y < 0.5;
   double am = 1, bm = 1, az = 1;
-  double bz = 1 - qab * x / qap;
+  double bz = near_one ? (1 - b + qab * y) / qap : 1 - qab * x / qap;
   for (int m = 1; m <= kBetaContFracLimit; ++m) {
     const double tem = 2.0 * m;
-    double d = m * (b - m) * x / ((qam + tem) * (a + tem));
+    const double d = m * (b - m) * x / ((qam + tem) * (a + tem));
     const double ap = az + d * am;
     const double bp = bz + d * bm;
-    d = -(a + m) * (qab + m) * x / ((a + tem) * (qap + tem));
-    const double app = ap + d * az;
-    const double bpp = bp + d * bz;
+    const double den = (a + tem) * (qap + tem);
+    // 1 + d2 for the second step's d2 = -(a + m) (qab + m) x / den, expanded with x = 1 - y.
+    const double one_plus_d =
+        near_one ? (a * (tem + 1 - b) + m * (3.0 * m + 2 - b) + (a + m) * (qab + m) * y) / den
+                 : 1 - (a + m) * (qab + m) * x / den;
+    const double app = az * one_plus_d + d * am;
+    const double bpp = bz * one_plus_d + d * bm;
     const double a_old = az;
     am = ap / bpp;
     bm = bp / bpp;
     az = app / bpp;
     bz = 1;
-    if (std::fabs(az - a_old) < std::fabs(az) * kTolerance) break;
+    if (!(std::fabs(az - a_old) >= std::fabs(az) * tolerance)) break;  // also ends on NaN
   }
   return az;
 }
 
+double GammaPrefactor(const detail::GammaShape& shape, double x) {
+  const double a = shape.a;
+  // For a large shape a ln(x) - x - ln(gamma(a)) is a small difference of huge terms; written
+  // around the peak x = a it has none.
+  if (a < kStirlingFrom) return std::exp(a * std::log(x) - x + shape.ln_norm);
+  return std::exp(a * LogRatioMinusLinear(x, a, x - a) + shape.ln_norm);
+}
+
+// Temme's uniform expansion of P and Q for a large shape, with its first correction term.
+detail::Tails GammaAsymptotic(const detail::GammaShape& shape, double x) {
+  const double a = shape.a;
+  const double u = (x - a) / a;
+  const double l2 = Log1pMinusXPlusHalfSquare(u);
+  const double l = l2 - u * u / 2;  // ln(1 + u) - u
+  const double eta = std::copysign(std::sqrt(-2 * l), u);
+  const double c0 = u == 0 ? -1.0 / 3 : UniformCorrection(-2 * l2, u, eta);
+  const double peak = std::exp(a * l);
+  const double r = peak == 0 ? 0 : peak / (kSqrtTwoPi * std::sqrt(a)) * c0;
+  const double arg = eta * std::sqrt(a / 2);
+  return {Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
+          GammaPrefactor(shape, x)};
+}
+
+double BetaPrefactor(const detail::BetaShape& shape, double x, double y) {
+  const double a = shape.a, b = shape.b;
+  if (a + b < kStirlingFrom) return std::exp(shape.ln_norm + a * std::log(x) + b * std::log(y));
+  // Around the peak: a ln(x / x0) + b ln(y / y0) with the linear terms cancelled exactly.
+  const double s = x <= y ? x - shape.x0 : shape.y0 - y;
+  return std::exp(shape.ln_norm + a * LogRatioMinusLinear(x, shape.x0, s) +
+                  b * LogRatioMinusLinear(y, shape.y0, -s));
+}
+
+// The uniform expansion of the incomplete beta function for two large shapes, in the same form
+// as the gamma one (which is its limit for b much larger than a).
+detail::Tails BetaAsymptotic(const detail::BetaShape& shape, double x, double y) {
+  const double a = shape.a, b = shape.b, x0 = shape.x0, y0 = shape.y0;
+  const double s = x <= y ? x - x0 : y0 - y;
+  const double spread = std::sqrt(x0 * y0);
+  const double xi = s / spread;
+  const double u1 = s / x0, u2 = -s / y0;
+  const double l1 = detail::Log1pMinusX(u1), l2 = detail::Log1pMinusX(u2);
+  const double w = std::copysign(std::sqrt(std::fmax(-2 * (x0 * l1 + y0 * l2), 0.0)), s);
+  const double squares =
+      -2 * (x0 * Log1pMinusXPlusHalfSquare(u1) + y0 * Log1pMinusXPlusHalfSquare(u2));
+  const double bracket = s == 0 ? (x0 - y0) / (3 * spread) : UniformCorrection(squares, xi, w);
+  const double sqrt_n = std::sqrt(a) * std::sqrt(1 + b / a);  // sqrt(a + b) without overflow
+  const double peak = std::exp(a * l1 + b * l2);
+  const double r = peak == 0 ? 0 : peak / (kSqrtTwoPi * sqrt_n) * bracket;
+  const double arg = w * sqrt_n / std::numbers::sqrt2;
+  return {Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
+          BetaPrefactor(shape, x, y)};
+}
+
+}  // namespace
+
+double LnGamma(double x) {
+  if (!(x > 0)) return 0;
+  if (x >= kStirlingFrom) return (x - 0.5) * std::log(x) - x + kLnSqrtTwoPi + StirlingError(x);
+  // gamma(x) = gamma(x + k) / (x (x + 1) ... (x + k - 1)).
+  double product = 1;
+  while (x < kStirlingFrom) {
+    product *= x;
+    x += 1;
+  }
+  return LnGamma(x) - std::log(product);
+}
+
+double IncGammaSeries(double a, double x) {
+  return SeriesSum(a, x, detail::kFullPrecision);
+}
+
+double IncGammaContFrac(double a, double x) {
+  return GammaContFrac(a, x, detail::kFullPrecision);
+}
+
+double IncGammaP(double a, double x) {
+  return detail::IncGammaTails(detail::MakeGammaShape(a), x).lower;
+}
+
+double IncBetaContFrac(double a, double b, double x) {
+  return BetaContFrac(a, b, x, 1 - x, detail::kFullPrecision);
+}
+
 double IncBeta(double a, double b, double x) {
-  return detail::IncBetaWith(a, b, x, detail::LnInverseBeta(a, b));
-}
-
-double detail::LnInverseBeta(double a, double b) {
-  return LnGamma(a + b) - LnGamma(a) - LnGamma(b);
-}
-
-double detail::IncBetaWith(double a, double b, double x, double ln_inverse_beta) {
   if (x < 0) return 0;
   if (x > 1) return 1;
-  if (!(a > 0) || !(b > 0)) return 0;
-  const bool lower_fraction = x < (a + 1) / (a + b + 2);
-  double bt = 0;
-  if (x != 0 && x != 1) {
-    bt = std::exp(ln_inverse_beta + a * std::log(x) + b * std::log(1 - x));
+  return detail::IncBetaTails(detail::MakeBetaShape(a, b), x, 1 - x).lower;
+}
+
+double detail::Log1pMinusX(double u) {
+  if (u <= -1) return -HUGE_VAL;
+  if (std::fabs(u) < 0.1) return Log1pMinusXPlusHalfSquare(u) - u * u / 2;
+  return std::log1p(u) - u;
+}
+
+double detail::LnGammaRatio(double a, double b) {
+  if (a < kStirlingFrom) return LnGamma(a + b) - LnGamma(a);
+  // (a + b - 1/2) ln(a + b) - (a - 1/2) ln(a) - b, regrouped so that no huge terms cancel.
+  return (a - 0.5) * std::log1p(b / a) + b * std::log(a + b) - b + StirlingError(a + b) -
+         StirlingError(a);
+}
+
+detail::GammaShape detail::MakeGammaShape(double a) {
+  GammaShape shape;
+  shape.a = a;
+  if (!(a > 0)) return shape;
+  shape.ln_norm =
+      a < kStirlingFrom ? -LnGamma(a) : 0.5 * std::log(a) - kLnSqrtTwoPi - StirlingError(a);
+  return shape;
+}
+
+detail::Tails detail::IncGammaTails(const GammaShape& shape, double x, double tolerance) {
+  const double a = shape.a;
+  if (!(x > 0) || !(a > 0)) return {0, 1, 0};
+  if (std::isinf(x)) return {1, 0, 0};
+  if (a >= kLargeShape) return GammaAsymptotic(shape, x);
+  const double e = GammaPrefactor(shape, x);
+  const bool use_series = x < a + 1;
+  // A prefactor that underflows makes the whole correction vanish; skipping it also keeps a
+  // huge x away from the continued fraction.
+  if (e == 0) return use_series ? Tails{0, 1, 0} : Tails{1, 0, 0};
+  if (use_series) {
+    const double lower = Clamp01(e * SeriesSum(a, x, tolerance));
+    return {lower, 1 - lower, e};
   }
+  const double upper = Clamp01(e * GammaContFrac(a, x, tolerance));
+  return {1 - upper, upper, e};
+}
+
+detail::BetaShape detail::MakeBetaShape(double a, double b) {
+  BetaShape shape;
+  shape.a = a;
+  shape.b = b;
+  if (!(a > 0) || !(b > 0)) return shape;
+  const double n = a + b;
+  shape.x0 = std::isinf(n) ? 1 / (1 + b / a) : a / n;
+  shape.y0 = std::isinf(n) ? 1 / (1 + a / b) : b / n;
+  if (n < kStirlingFrom) {
+    shape.ln_norm = LnGamma(n) - LnGamma(a) - LnGamma(b);
+  } else {
+    // -ln(B(a, b)) less a ln(x0) + b ln(y0), the power term's value at its peak.
+    shape.ln_norm = 0.5 * (std::log(shape.x0) + std::log(b)) - kLnSqrtTwoPi + StirlingError(n) -
+                    StirlingError(a) - StirlingError(b);
+  }
+  return shape;
+}
+
+detail::Tails detail::IncBetaTails(const BetaShape& shape, double x, double y, double tolerance) {
+  const double a = shape.a, b = shape.b;
+  if (!(x > 0) || !(a > 0) || !(b > 0)) return {0, 1, 0};
+  if (!(y > 0)) return {1, 0, 0};
+  if (std::fmin(a, b) >= kLargeShape) return BetaAsymptotic(shape, x, y);
+  const double bt = BetaPrefactor(shape, x, y);
+  // Compared through the smaller of x and y, which carries the more precise value.
+  const bool lower_fraction = x <= y ? x < (a + 1) / (a + b + 2) : y > (b + 1) / (a + b + 2);
   // As in the incomplete gamma function: a vanished prefactor leaves the fraction out of it.
-  if (bt == 0) return lower_fraction ? 0 : 1;
-  if (lower_fraction) return bt * IncBetaContFrac(a, b, x) / a;
-  return 1 - bt * IncBetaContFrac(b, a, 1 - x) / b;
+  if (bt == 0) return lower_fraction ? Tails{0, 1, 0} : Tails{1, 0, 0};
+  if (lower_fraction) {
+    const double lower = Clamp01(bt * BetaContFrac(a, b, x, y, tolerance) / a);
+    return {lower, 1 - lower, bt};
+  }
+  const double upper = Clamp01(bt * BetaContFrac(b, a, y, x, tolerance) / b);
+  return {1 - upper, upper, bt};
 }
 
 }  // namespace stavik

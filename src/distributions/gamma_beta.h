@@ -2,7 +2,10 @@
 
 // The special functions beneath every cumulative probability of the calculator: the logarithm of
 // the gamma function, the regularized lower incomplete gamma function and the regularized
-// incomplete beta function. Pure functions; outside their domains they return fixed values.
+// incomplete beta function. Pure functions; outside their domains they return fixed values, and
+// every finite argument gives a number (never NaN).
+
+#include <cfloat>
 
 namespace stavik {
 
@@ -29,18 +32,48 @@ double IncBeta(double a, double b, double x);
 
 namespace detail {
 
-// The same functions with the logarithms of gamma that depend only on the shape parameters
-// passed in, so that a quantile search, which calls them with fixed shapes, works them out once.
-// The results are identical to those of IncGammaP and IncBeta.
+// Relative tolerances of the series and continued fractions: the full one for every probability
+// that is shown, the coarse one while a quantile search only brackets its root.
+constexpr double kFullPrecision = 4 * DBL_EPSILON;
+constexpr double kCoarsePrecision = 1e-8;
 
-// P(a, x), given ln_gamma_a = LnGamma(a).
-double IncGammaPWith(double a, double x, double ln_gamma_a);
+// A probability and its complement, each formed directly where it is the smaller one, so that a
+// tail probability keeps its relative precision however far out it lies. `prefactor` is the
+// power term of the function (x^a e^-x / gamma(a), or x^a (1 - x)^b / B(a, b)), from which the
+// densities follow.
+struct Tails {
+  double lower = 0;
+  double upper = 1;
+  double prefactor = 0;
+};
 
-// -ln(B(a, b)), formed from LnGamma as IncBeta forms it.
-double LnInverseBeta(double a, double b);
+// ln(1 + u) - u, accurate also for small u.
+double Log1pMinusX(double u);
 
-// I_x(a, b), given ln_inverse_beta = LnInverseBeta(a, b).
-double IncBetaWith(double a, double b, double x, double ln_inverse_beta);
+// ln(gamma(a + b)) - ln(gamma(a)) without the cancellation of two huge logarithms.
+double LnGammaRatio(double a, double b);
+
+// What a shape parameter of the incomplete gamma function fixes, worked out once per search.
+struct GammaShape {
+  double a = 0;
+  double ln_norm = 0;  // the constant part of the logarithm of the prefactor
+};
+GammaShape MakeGammaShape(double a);
+
+// P(a, x) and Q(a, x) to the relative tolerance `tolerance`.
+Tails IncGammaTails(const GammaShape& shape, double x, double tolerance = kFullPrecision);
+
+// The same for the incomplete beta function; y is 1 - x, passed separately because the callers
+// can form it without rounding when x is close to 1.
+struct BetaShape {
+  double a = 0, b = 0;
+  double x0 = 0, y0 = 0;  // a / (a + b) and b / (a + b), where the power term peaks
+  double ln_norm = 0;
+};
+BetaShape MakeBetaShape(double a, double b);
+
+// I_x(a, b) and 1 - I_x(a, b) for x in [0, 1], y = 1 - x.
+Tails IncBetaTails(const BetaShape& shape, double x, double y, double tolerance = kFullPrecision);
 
 }  // namespace detail
 

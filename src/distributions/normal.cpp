@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "distributions/gamma_beta.h"
+#include "distributions/quantile_search.h"
 
 namespace stavik {
 
@@ -13,11 +14,25 @@ constexpr double kTolerance = 1e-8;
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
 
-// NormalCdf of a strongly negative z is 0.5 * (1 - P) with P close to 1, so below p of about
-// 1e-9 it cannot meet the relative tolerance, and below about 1e-17 it is 0 throughout the
-// bracket. The bracket is at least 0.02 wide and at most about 8 (|z| stays below 38), so 100
-// halvings take it far below the spacing of doubles: the search then returns the last midpoint.
+// Close to 1 the probability is resolved only to the spacing of doubles there, so for p above
+// 1 - 1e-8 or so the relative tolerance cannot be met. The bracket is at least 0.02 wide and at
+// most about 8 (|z| stays below 38), so 100 halvings take it far below the spacing of doubles:
+// the search then returns the last midpoint, and the polish after it finishes the work.
 constexpr int kMaxBisectionSteps = 100;
+
+// The probability beyond |z| on one side, 0.5 * Q(1/2, z^2 / 2), formed directly so that it
+// keeps its relative precision far out in the tail (as 0.5 * (1 - P) it would be lost to
+// rounding below about 1e-9).
+double NormalTail(double z, double tolerance) {
+  static const detail::GammaShape shape = detail::MakeGammaShape(0.5);
+  const double h = 0.5 * z * z;  // infinite for |z| beyond 1.3e154; the tail is 0 there
+  return 0.5 * detail::IncGammaTails(shape, h, tolerance).upper;
+}
+
+double NormalCdfWith(double z, double tolerance) {
+  const double tail = NormalTail(z, tolerance);
+  return z > 0 ? 1 - tail : tail;
+}
 
 }  // namespace
 
@@ -26,10 +41,8 @@ double NormalDensity(double x) {
 }
 
 double NormalCdf(double z) {
-  static const double ln_gamma_half = LnGamma(0.5);  // the quantile search calls this often
-  const double h = 0.5 * z * z;  // infinite for |z| beyond 1.3e154; IncGammaP gives 1 there
-  const double p = detail::IncGammaPWith(0.5, h, ln_gamma_half);
-  return z > 0 ? 0.5 * (1 + p) : 0.5 * (1 - p);
+  if (std::isnan(z)) return z;
+  return NormalCdfWith(z, detail::kFullPrecision);
 }
 
 double NormalQuantileApprox(double p) {
@@ -55,7 +68,7 @@ double NormalQuantile(double p) {
   double mid = z0;
   for (int step = 0; step < kMaxBisectionSteps; ++step) {
     mid = (hi + lo) / 2;
-    const double f = NormalCdf(mid);
+    const double f = NormalCdfWith(mid, detail::kCoarsePrecision);
     if (std::fabs(f - p) / p < kTolerance) break;
     if (f > p) {
       hi = mid;
@@ -63,7 +76,13 @@ double NormalQuantile(double p) {
       lo = mid;
     }
   }
-  return mid;
+  if (p == 0.5) return 0;
+  // Then polished on |z| and the tail beyond it, the smaller one, to the last digits.
+  const auto tail = [](double u) {
+    return detail::TailPoint{NormalTail(u, detail::kFullPrecision), NormalDensity(u)};
+  };
+  const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(mid));
+  return p < 0.5 ? -u : u;
 }
 
 }  // namespace stavik

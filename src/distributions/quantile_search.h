@@ -2,7 +2,9 @@
 
 // The bracket-and-bisect search shared by the chi-square, t and F quantiles: widen the start
 // bracket until the cumulative probability at its ends lies on either side of p, then bisect
-// until the probability at the midpoint is within 1e-8 of p.
+// until the probability at the midpoint is within 1e-8 of p. Its result is then polished
+// (PolishQuantile) until it is as precise as the probability itself: 1e-8 on the probability is
+// 1e-8 / density on the quantile, which in a thin tail changes the digits shown.
 
 #include <cfloat>
 #include <cmath>
@@ -62,6 +64,76 @@ double SearchQuantile(const Cdf& cdf, double p, double lo, double hi) {
     }
   }
   return mid;
+}
+
+// The tail probability of a quantile polish at some point and the magnitude of its derivative.
+struct TailPoint {
+  double tail = 0;
+  double density = 0;
+};
+
+// Beyond this many polish steps the probability cannot be resolved any further (it is 0 or 1
+// throughout, or noisy at the level of its last bits); the last point is the answer.
+constexpr int kMaxPolishSteps = 100;
+
+// A Newton step of this relative size leaves an error of about its square: the next point is
+// exact to the last bits, and the search ends without evaluating it.
+constexpr double kPolishConverged = 1e-8;
+
+// The next point to try inside the bracket [lo, hi] of a positive variable (hi may be infinite),
+// splitting it geometrically while its ends lie orders of magnitude apart.
+inline double SplitBracket(double lo, double hi) {
+  constexpr double kJump = 1e8;
+  if (std::isinf(hi)) return lo > 0 ? std::fmin(lo * kJump, DBL_MAX) : 1;
+  if (lo == 0) return hi / kJump;
+  if (hi > 4 * lo) return std::sqrt(lo) * std::sqrt(hi);
+  return lo / 2 + hi / 2;
+}
+
+// Carries a quantile on from the search's result u to the precision of the probability: finds
+// u > 0 where tail(u).tail equals target, the tail falling as u grows when `decreasing`, rising
+// otherwise. Near the centre it takes Newton steps on the probability; in a tail, on the logarithm
+// of the probability over the logarithm of u, which are exact for the power-law and nearly so for
+// the exponential tails of these distributions, so even a start far out in the tail comes in
+// within a few steps. A step that would leave the bracket of points seen on either side splits it
+// instead, so the polish always ends.
+template <typename TailFn>
+double PolishQuantile(const TailFn& tail, bool decreasing, double target, double u) {
+  double lo = 0, hi = HUGE_VAL;
+  for (int step = 0; step < kMaxPolishSteps; ++step) {
+    if (!(u > lo && u < hi)) u = SplitBracket(lo, hi);
+    const TailPoint point = tail(u);
+    const double t = point.tail;
+    if (std::fabs(t - target) <= 4 * DBL_EPSILON * target) return u;
+    if (decreasing == (t > target)) {
+      lo = u;
+    } else {
+      hi = u;
+    }
+    const double sign = decreasing ? -1 : 1;
+    double next = NAN;
+    double relative_step = HUGE_VAL;
+    if (point.density > 0 && t > 0 && std::isfinite(point.density)) {
+      if (t > 0.1 && target > 0.1) {
+        next = u - (t - target) / (sign * point.density);
+        relative_step = std::fabs(next - u) / u;
+      } else {
+        const double slope = sign * u * point.density / t;  // d ln(tail) / d ln(u)
+        relative_step =
+            std::fmin(std::fmax(-(std::log(t) - std::log(target)) / slope, -1500), 1500);
+        next = u * std::exp(relative_step);
+        relative_step = std::fabs(relative_step);
+      }
+    }
+    if (!(next > lo && next < hi)) {
+      next = SplitBracket(lo, hi);
+    } else if (relative_step < kPolishConverged) {
+      return next;
+    }
+    if (next == u || !(next > lo && next < hi)) return u;  // the bracket cannot shrink further
+    u = next;
+  }
+  return u;
 }
 
 }  // namespace stavik::detail

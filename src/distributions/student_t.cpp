@@ -14,25 +14,39 @@ namespace {
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
 
-// TCdf for df >= 1, given ln_inverse_beta = LnInverseBeta(df / 2, 0.5).
-double TCdfWith(int df, double t, double ln_inverse_beta) {
-  const double y = df / (t * t + df);  // 0 once t * t overflows
-  const double half_tail = 0.5 * detail::IncBetaWith(df / 2.0, 0.5, y, ln_inverse_beta);
-  return t > 0 ? 1 - half_tail : half_tail;
+detail::BetaShape TShape(int df) {
+  return detail::MakeBetaShape(df / 2.0, 0.5);
+}
+
+// The probability beyond |t| on one side, 0.5 * I_y(df / 2, 1/2) with y = df / (t^2 + df), and
+// the density at t. 1 - y = t^2 / (t^2 + df) is formed on its own: from y it would round to 0
+// once t^2 is below df * 1e-16, which with a huge df is where all the probability lies.
+detail::TailPoint TTail(const detail::BetaShape& shape, int df, double t, double tolerance) {
+  const double t2 = t * t;
+  if (std::isinf(t2)) return {0, 0};
+  const double n = df;
+  const detail::Tails tails = detail::IncBetaTails(shape, n / (t2 + n), t2 / (t2 + n), tolerance);
+  // The derivative of the tail is the prefactor over |t|; at t = 0 both vanish.
+  const double density = t == 0 ? 0 : tails.prefactor / std::fabs(t);
+  return {0.5 * tails.lower, density};
 }
 
 }  // namespace
 
 double TCdf(int df, double t) {
   if (df < 1) return 0.5;
-  return TCdfWith(df, t, detail::LnInverseBeta(df / 2.0, 0.5));
+  if (std::isnan(t)) return t;
+  const double half_tail = TTail(TShape(df), df, t, detail::kFullPrecision).tail;
+  return t > 0 ? 1 - half_tail : half_tail;
 }
 
 double TDensity(int df, double t) {
   if (df < 1) return 0;
   const double n = df;
-  return std::exp(LnGamma((n + 1) / 2) - std::log(std::sqrt(n * std::numbers::pi)) -
-                  LnGamma(n / 2) - ((n + 1) / 2) * std::log(1 + t * t / n));
+  // The ratio of gamma functions is formed directly: as a difference of two logarithms near
+  // 1e10 it would lose the last five digits for the largest df.
+  return std::exp(detail::LnGammaRatio(n / 2, 0.5) - std::log(std::sqrt(n * std::numbers::pi)) -
+                  ((n + 1) / 2) * std::log1p(t * t / n));
 }
 
 double TQuantileApprox(int df, double p) {
@@ -54,9 +68,18 @@ double TQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
   const double s0 = TQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
-  const double ln_inverse_beta = detail::LnInverseBeta(df / 2.0, 0.5);
-  const auto cdf = [df, ln_inverse_beta](double t) { return TCdfWith(df, t, ln_inverse_beta); };
-  return detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
+  const detail::BetaShape shape = TShape(df);
+  const auto cdf = [&shape, df](double t) {
+    const double half_tail = TTail(shape, df, t, detail::kCoarsePrecision).tail;
+    return t > 0 ? 1 - half_tail : half_tail;
+  };
+  const double t = detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
+  if (p == 0.5) return 0;
+  // The polish works on |t| and the tail beyond it, the smaller one, by symmetry the same
+  // function on either side.
+  const auto tail = [&shape, df](double u) { return TTail(shape, df, u, detail::kFullPrecision); };
+  const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(t));
+  return p < 0.5 ? -u : u;
 }
 
 }  // namespace stavik

@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "numctrl/frame_style.h"
 #include "numctrl/numio2_error.h"
 #include "numctrl/numio2_format.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/alignment.h"
+#include "platform/ui/frame_style.h"
 #include "platform/ui/win_control.h"
 
 namespace stavik {

@@ -6,6 +6,7 @@
 
 #include "numctrl/numio2.h"
 #include "platform/gfx/canvas.h"
+#include "platform/ui/embossed_text.h"
 
 namespace stavik {
 
@@ -17,6 +18,7 @@ constexpr std::string_view kHeightSample = "(8g]}\xDC\xC4\xA7";
 
 constexpr Color kDisabledBoxColor = kColorSilver;
 constexpr Color kDisabledTextColor = kColorGray;
+constexpr Color kEmbossLight = kColorWhite;
 constexpr Color kSpinOutlineColor = kColorGray;
 
 void Line(Canvas& canvas, Color color, int x1, int y1, int x2, int y2) {
@@ -27,13 +29,11 @@ void Line(Canvas& canvas, Color color, int x1, int y1, int x2, int y2) {
 
 // A caption; a disabled one is embossed: white a pixel right and down, grey in its place.
 void DrawCaption(Canvas& canvas, int x, int y, std::string_view text, Color color, bool enabled) {
-  if (enabled) {
-    canvas.font().color = color;
-  } else {
-    canvas.font().color = kColorWhite;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.font().color = kDisabledTextColor;
+  if (!enabled) {
+    DrawEmbossedText(canvas, x, y, text, kEmbossLight, kDisabledTextColor);
+    return;
   }
+  canvas.font().color = color;
   canvas.TextOut(x, y, text);
 }
 
@@ -124,41 +124,10 @@ void TNumIO2::DrawBox(Canvas& canvas) {
   const int h = Height();
   const int l = left_space_;
   const int right = l + BoxWidth() + 2;
-  const bool enabled = Enabled();
   Color fill = OutOfRange() ? color_warn_bg_ : color_box_bg_;
-  if (!enabled) fill = kDisabledBoxColor;
-  canvas.brush() = Brush{fill};
-  if (frame_style_ == fsNone || frame_style_ == fsSimple) {
-    canvas.pen().color = frame_style_ == fsSimple ? frame_colors_.shadow : fill;
-    canvas.Rectangle(l, 0, right, h);
-    canvas.brush().style = BrushStyle::kClear;
-    return;
-  }
-  Color outer = frame_colors_.shadow;
-  Color upper_left = frame_colors_.dark;
-  Color lower_right = frame_colors_.light;
-  switch (frame_style_) {
-    case fsRaised:
-      upper_left = frame_colors_.light;
-      lower_right = frame_colors_.dark;
-      break;
-    case fsEmbossed:
-      outer = frame_colors_.light;
-      upper_left = lower_right = frame_colors_.shadow;
-      break;
-    case fsEngraved:
-      upper_left = lower_right = frame_colors_.light;
-      break;
-    default:  // fsLowered
-      break;
-  }
-  canvas.pen().color = outer;
-  canvas.Rectangle(l, 0, right, h - 1);
+  if (!Enabled()) fill = kDisabledBoxColor;
+  DrawFrameStyle(canvas, frame_style_, {l, 0, right, h}, fill, frame_colors_);
   canvas.brush().style = BrushStyle::kClear;
-  Line(canvas, upper_left, l + 1, h - 3, l + 1, 1);
-  canvas.LineTo(l + BoxWidth() + 1, 1);
-  Line(canvas, lower_right, l + 1, h - 1, right, h - 1);
-  canvas.LineTo(right, 0);
 }
 
 int TNumIO2::TextOffset(int text_width) const {

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <string>
 
-#include "numctrl/frame_style.h"
 #include "numctrl/numlab_text.h"
 #include "platform/core/event.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/alignment.h"
+#include "platform/ui/frame_style.h"
 #include "platform/ui/graphic_control.h"
 
 namespace stavik {

@@ -59,13 +59,6 @@ std::optional<DateTimeParts> Decode(double date_time) {
   return parts;
 }
 
-const std::string& LongMonthName(int month) {
-  static const std::array<std::string, 12> kNames = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
-  return kNames[static_cast<std::size_t>(month - 1)];
-}
-
 const std::string& DayName(int day_of_week, bool abbreviated) {
   static const std::array<std::string, 7> kShort = {"Sun", "Mon", "Tue", "Wed",
                                                     "Thu", "Fri", "Sat"};

@@ -3,6 +3,7 @@
 
 #include "numctrl/numlab.h"
 #include "platform/gfx/canvas.h"
+#include "platform/ui/embossed_text.h"
 
 namespace stavik {
 
@@ -15,25 +16,6 @@ constexpr std::string_view kHeightSample = "(8g]}\xDC\xC4\xA7";
 constexpr Color kEmbossLight = kColorWhite;
 constexpr Color kEmbossShadow = kColorGray;
 constexpr Color kDisabledText = kColorGray;
-
-// Bevel colours of a framed box: the outer rectangle, the inner top-left line and the
-// bottom-right line.
-struct BoxBevel {
-  Color outer, top_left, bottom_right;
-};
-
-BoxBevel BevelOf(TFrameStyle style, const FrameColors& colors) {
-  switch (style) {
-    case fsRaised:
-      return {colors.shadow, colors.light, colors.dark};
-    case fsEmbossed:
-      return {colors.light, colors.shadow, colors.shadow};
-    case fsEngraved:
-      return {colors.shadow, colors.light, colors.light};
-    default:
-      return {colors.shadow, colors.dark, colors.light};  // fsLowered
-  }
-}
 
 }  // namespace
 
@@ -72,10 +54,7 @@ void TNumLab::DrawCaption(Canvas& canvas, int x, int y0, const std::string& text
     canvas.TextOut(x, y0, text);
     return;
   }
-  canvas.font().color = kEmbossLight;
-  canvas.TextOut(x + 1, y0 + 1, text);
-  canvas.font().color = kEmbossShadow;
-  canvas.TextOut(x, y0, text);
+  DrawEmbossedText(canvas, x, y0, text, kEmbossLight, kEmbossShadow);
 }
 
 void TNumLab::DrawCaptions(Canvas& canvas, int y0) {
@@ -103,23 +82,7 @@ void TNumLab::DrawBox(Canvas& canvas) {
   const int l = left_space_;
   const int w = BoxWidth();
   const int h = Height();
-  canvas.brush() = Brush{color_lab_bakg_, BrushStyle::kSolid};
-  if (frame_style_ == fsNone || frame_style_ == fsSimple) {
-    canvas.pen() = Pen{frame_style_ == fsNone ? color_lab_bakg_ : frame_colors_.shadow};
-    canvas.Rectangle(l, 0, l + w + 2, h);
-    return;
-  }
-  const BoxBevel bevel = BevelOf(frame_style_, frame_colors_);
-  canvas.pen() = Pen{bevel.outer};
-  canvas.Rectangle(l, 0, l + w + 2, h - 1);
-  canvas.pen().color = bevel.top_left;
-  canvas.MoveTo(l + 1, h - 3);
-  canvas.LineTo(l + 1, 1);
-  canvas.LineTo(l + w + 1, 1);
-  canvas.pen().color = bevel.bottom_right;
-  canvas.MoveTo(l + 1, h - 1);
-  canvas.LineTo(l + w + 2, h - 1);
-  canvas.LineTo(l + w + 2, 0);
+  DrawFrameStyle(canvas, frame_style_, {l, 0, l + w + 2, h}, color_lab_bakg_, frame_colors_);
 }
 
 void TNumLab::DrawBoxText(Canvas& canvas, int y0) {

@@ -1,5 +1,6 @@
 #include "numtext/decimal_digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -19,6 +20,24 @@ bool IncrementDigits(std::string& digits) {
   }
   digits.insert(digits.begin(), '1');
   return true;
+}
+
+// The first `kept` digits, padded with zeros and rounded half up on the next one; empty when no
+// digit is kept and the value rounds to zero. Builds the result by appending rather than by
+// assigning literals to a string, whose inlined copy GCC 12 at -O3 mistakes for an overlapping
+// memcpy (-Wrestrict).
+std::string ScaledDigits(const std::string& digits, long long kept) {
+  std::string scaled;
+  if (kept < 0) return scaled;
+  if (kept == 0) {
+    if (digits[0] >= '5') scaled.push_back('1');
+    return scaled;
+  }
+  const auto keep = static_cast<std::size_t>(kept);
+  scaled.append(digits, 0, std::min(keep, digits.size()));
+  scaled.append(keep - scaled.size(), '0');
+  if (keep < digits.size() && digits[keep] >= '5') IncrementDigits(scaled);
+  return scaled;
 }
 
 }  // namespace
@@ -59,17 +78,8 @@ std::string FixedPointText(double magnitude, int decimals) {
   const DecimalDigits number = ShortestDigits(magnitude);
   // The digits of round(magnitude * 10^decimals), kept digits being those at or above 10^-decimals.
   const long long kept = static_cast<long long>(number.exponent) + 1 + decimals;
-  std::string scaled;
-  if (magnitude == 0 || kept < 0) {
-    scaled = "0";
-  } else if (kept == 0) {
-    scaled = number.digits[0] >= '5' ? "1" : "0";
-  } else {
-    const auto keep = static_cast<std::size_t>(kept);
-    scaled = number.digits.substr(0, keep);
-    scaled.append(keep - scaled.size(), '0');
-    if (keep < number.digits.size() && number.digits[keep] >= '5') IncrementDigits(scaled);
-  }
+  std::string scaled = magnitude == 0 ? std::string() : ScaledDigits(number.digits, kept);
+  if (scaled.empty()) scaled.push_back('0');
   const auto fraction = static_cast<std::size_t>(decimals);
   if (scaled.size() <= fraction) scaled.insert(0, fraction + 1 - scaled.size(), '0');
   if (fraction > 0) scaled.insert(scaled.size() - fraction, 1, '.');

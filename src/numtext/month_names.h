@@ -1,6 +1,6 @@
 #pragma once
-// The locale's abbreviated month names for date labels. English until the platform layer hands
-// over the names of the user's locale.
+// The month names of date labels and date scales: the one place every date text takes them
+// from. English until the program hands over the names of the user's locale at start-up.
 
 #include <array>
 #include <string>
@@ -10,8 +10,11 @@ namespace stavik {
 // The abbreviated name of `month` (1 = January .. 12 = December); an empty text for any other
 // number.
 const std::string& ShortMonthName(int month);
+// The full name of `month`; an empty text for a number outside 1 .. 12.
+const std::string& LongMonthName(int month);
 
-// Replaces the twelve names, January first (Windows-1252 text).
+// Replace the twelve names, January first (Windows-1252 text).
 void SetShortMonthNames(const std::array<std::string, 12>& names);
+void SetLongMonthNames(const std::array<std::string, 12>& names);
 
 }  // namespace stavik

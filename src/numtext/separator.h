@@ -16,8 +16,8 @@ constexpr std::size_t EnumSize(TDecPSep) {
   return dsBoth + 1;
 }
 
-// The platform's current decimal separator. Defaults to "." until the platform layer tells us
-// otherwise; numtext itself never asks the operating system.
+// The platform's current decimal separator. "." until the program hands over the one of the
+// user's locale at start-up; numtext itself never asks the operating system.
 char PlatformDecimalSeparator();
 void SetPlatformDecimalSeparator(char separator);
 

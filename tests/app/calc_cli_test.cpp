@@ -82,6 +82,36 @@ TEST(CalcCommand, LogarithmOfNonPositiveValueExitsWithOne) {
   EXPECT_NE(r.err.find("logarithm: invalid argument"), std::string::npos);
 }
 
+TEST(CalcCommand, HugeArgumentsGiveTheLimitNotNaN) {
+  // Once printed as -nan: the shapes are far beyond any degrees of freedom.
+  struct Case {
+    std::vector<std::string> args;
+    double value, tolerance;
+  };
+  const Case cases[] = {
+      {{"IncGammaP", "1e308", "1e308"}, 0.5, 1e-12},
+      {{"IncBeta", "1e300", "1e300", "0.5"}, 0.5, 1e-12},
+      {{"IncGammaContFrac", "1e-300", "1e300"}, 1e-300, 1e-310},
+      {{"TCdf", "2147483647", "0.001"}, 0.50039894221391, 1e-13},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << r.err;
+    EXPECT_NEAR(std::stod(r.out), c.value, c.tolerance) << c.args[0] << " " << r.out;
+  }
+}
+
+TEST(CalcCommand, NoFiniteValueExitsWithOne) {
+  // A raw series far outside its range, and the logarithm of gamma beyond the largest double.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"IncGammaSeries", "0", "0"},
+                                               std::vector<std::string>{"LnGamma", "1e308"}}) {
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_NE(r.err.find("no finite value"), std::string::npos) << r.err;
+  }
+}
+
 TEST(CalcCommand, ListNamesEveryFunctionWithItsArguments) {
   const CalcRun r = Calc({"--list"});
   EXPECT_EQ(r.status, 0);

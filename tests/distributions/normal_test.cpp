@@ -78,18 +78,18 @@ TEST(NormalQuantileApprox, StaysWithinItsPublishedError) {
   }
 }
 
-TEST(NormalQuantile, TinyProbabilitiesEndWithAFiniteValue) {
-  // NormalCdf cannot resolve these to a relative 1e-8, so the search ends on its step bound.
-  // Down to about 1e-12 the answer is still close; below 1e-17 NormalCdf is 0 throughout the
-  // bracket and the answer is its upper end, within 10% of the true quantile.
+TEST(NormalQuantile, TinyProbabilitiesAreExact) {
+  // The search alone cannot resolve these (it once ended up to 10% off below 1e-17); the polish
+  // after it works on the tail probability, which keeps its relative precision down to the
+  // smallest doubles.
   const boost::math::normal normal;
-  for (double p : {1e-9, 1e-12, 1e-15, 1e-20, 1e-100, 1e-300, DBL_MIN, 5e-324}) {
+  for (double p : {1e-9, 1e-12, 1e-15, 1e-20, 1e-100, 1e-300, DBL_MIN}) {
     SCOPED_TRACE(p);
     const double z = NormalQuantile(p);
-    ASSERT_TRUE(std::isfinite(z));
     const double exact = boost::math::quantile(normal, p);
-    EXPECT_NEAR(z, exact, p >= 1e-12 ? 1e-4 * std::fabs(exact) : 0.1 * std::fabs(exact));
+    EXPECT_NEAR(z, exact, 1e-12 * std::fabs(exact));
   }
+  EXPECT_TRUE(std::isfinite(NormalQuantile(5e-324)));
 }
 
 TEST(NormalQuantile, ProbabilitiesNextToOneStayFinite) {

@@ -3,6 +3,7 @@
 // Shared by the tests that hold the distributions against Boost.Math.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace stavik::testing {
@@ -15,14 +16,10 @@ inline constexpr double kProbabilities[] = {0.0005, 0.001, 0.005, 0.01,  0.025, 
 inline constexpr double kCdfTolerance = 1e-7;
 inline constexpr double kQuantileRelTolerance = 1e-6;
 
-// The quantile searches stop once the probability at the midpoint is within 1e-8 of p, so the
-// quantile itself may be off by up to 1e-8 divided by the density there. In thin tails (p of 0.01
-// or below, or 0.999 and above, with few degrees of freedom) that exceeds 1e-6 of the quantile,
-// up to 4e-5 for chi-square with one degree of freedom at p = 0.0005: there the bound the search
-// can reach is tested instead, with a margin for the curvature of the probability.
+// The quantiles are polished to the precision of the probability they invert: relative 1e-12,
+// plus for p close to 1 the rounding of the probability there (1e-16) over the density.
 inline double QuantileTolerance(double exact, double density) {
-  constexpr double kSearchTolerance = 1e-8;
-  return std::max(kQuantileRelTolerance * std::fabs(exact), 1.5 * kSearchTolerance / density);
+  return 1e-12 * std::fabs(exact) + 4 * DBL_EPSILON / density;
 }
 
 }  // namespace stavik::testing

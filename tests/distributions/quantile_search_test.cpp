@@ -1,8 +1,7 @@
 // The searches' own promise, independent of any oracle: the probability at the returned quantile
-// is within 1e-8 of the p asked for, wherever the start value lands. With degrees of freedom in
-// the hundreds of millions the probability itself is only good to about 1e-5 (its prefactor is
-// the exponential of a difference of terms near 1e10), so the bisection can end at a step of
-// that size instead.
+// is within 1e-8 of the p asked for, wherever the start value lands; after the polish it is p to
+// the last bits, also with the largest degrees of freedom (where one step between neighbouring
+// doubles moves the probability by up to 3e-12).
 
 #include <gtest/gtest.h>
 
@@ -46,10 +45,10 @@ TEST(QuantileSearch, FMeetsTheTolerance) {
 TEST(QuantileSearch, HugeDegreesOfFreedomComeClose) {
   for (double p : kProbabilities) {
     SCOPED_TRACE(p);
-    EXPECT_NEAR(ChiSqCdf(INT_MAX, ChiSqQuantile(INT_MAX, p)), p, 1e-4);
-    EXPECT_NEAR(TCdf(INT_MAX, TQuantile(INT_MAX, p)), p, 1e-6);
-    EXPECT_NEAR(FCdf(INT_MAX, INT_MAX, FQuantile(INT_MAX, INT_MAX, p)), p, 1e-5);
-    EXPECT_NEAR(FCdf(3, INT_MAX, FQuantile(3, INT_MAX, p)), p, 1e-6);
+    EXPECT_NEAR(ChiSqCdf(INT_MAX, ChiSqQuantile(INT_MAX, p)), p, 1e-11);
+    EXPECT_NEAR(TCdf(INT_MAX, TQuantile(INT_MAX, p)), p, 1e-14);
+    EXPECT_NEAR(FCdf(INT_MAX, INT_MAX, FQuantile(INT_MAX, INT_MAX, p)), p, 1e-11);
+    EXPECT_NEAR(FCdf(3, INT_MAX, FQuantile(3, INT_MAX, p)), p, 1e-14);
   }
 }
 

@@ -25,5 +25,19 @@ TEST(ShortMonthName, EnglishUntilReplacedAndEmptyOutOfRange) {
   EXPECT_EQ(ShortMonthName(8), "Aug");
 }
 
+TEST(LongMonthName, EnglishUntilReplacedAndEmptyOutOfRange) {
+  EXPECT_EQ(LongMonthName(1), "January");
+  EXPECT_EQ(LongMonthName(9), "September");
+  EXPECT_EQ(LongMonthName(0), "");
+  EXPECT_EQ(LongMonthName(13), "");
+  std::array<std::string, 12> names;
+  for (int i = 0; i < 12; ++i) names[static_cast<std::size_t>(i)] = LongMonthName(i + 1);
+  SetLongMonthNames({"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni", "Juli", "August",
+                     "September", "Oktober", "November", "Dezember"});
+  EXPECT_EQ(LongMonthName(3), "M\xE4rz");
+  SetLongMonthNames(names);
+  EXPECT_EQ(LongMonthName(3), "March");
+}
+
 }  // namespace
 }  // namespace stavik

@@ -75,14 +75,4 @@ void DrawFocusRect(Canvas& canvas, const Rect& r) {
   }
 }
 
-void DrawEmbossedText(Canvas& canvas, int x, int y, std::string_view text) {
-  const Color saved_color = canvas.font().color;
-  canvas.brush().style = BrushStyle::kClear;
-  canvas.font().color = kColorBtnHighlight;
-  canvas.TextOut(x + 1, y + 1, text);
-  canvas.font().color = kColorBtnShadow;
-  canvas.TextOut(x, y, text);
-  canvas.font().color = saved_color;
-}
-
 }  // namespace stavik

@@ -1,12 +1,12 @@
 #pragma once
-// Classic 3-D drawing shared by the standard controls: bevelled frames, push-button faces,
-// the dotted focus rectangle and embossed (disabled) text. The colours are the desktop's
-// system colours, so the controls follow the classic palette.
-
-#include <string_view>
+// Classic 3-D drawing shared by the standard controls: bevelled rings, push-button faces and
+// the dotted focus rectangle. The colours are the desktop's system colours, so the controls
+// follow the classic palette. Embossed (disabled) text comes from the toolkit's
+// embossed_text.h, shared with the controls of the other folders.
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
+#include "platform/ui/embossed_text.h"
 
 namespace stavik {
 
@@ -29,9 +29,5 @@ Rect DrawButtonFace(Canvas& canvas, Rect r, bool pressed, bool default_ring);
 // The dotted focus rectangle: every second pixel of the outline inverted, so that drawing it
 // twice restores the picture.
 void DrawFocusRect(Canvas& canvas, const Rect& r);
-
-// Text of a disabled control: in the shadow colour with a highlight copy one pixel below and
-// to the right. Uses the canvas font but not its colour; the brush is left clear.
-void DrawEmbossedText(Canvas& canvas, int x, int y, std::string_view text);
 
 }  // namespace stavik

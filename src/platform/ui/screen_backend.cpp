@@ -74,8 +74,12 @@ class ScreenBackend : public Backend {
           "no display found (DISPLAY and WAYLAND_DISPLAY are unset or unusable)");
     }
     float ddpi = 96;
-    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
+    float hdpi = 96;
+    float vdpi = 96;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) ddpi = hdpi = vdpi = 96;
     zoom_ = ChooseZoom(ddpi, std::getenv("STAVIK_ZOOM"));
+    SetScreenPixelsPerInch(96);
+    SetScreenPixelAspect(PixelAspectFromDpi(hdpi, vdpi));
     SDL_StartTextInput();
   }
 
@@ -478,6 +482,14 @@ int ChooseZoom(double dots_per_inch, const char* environment_value) {
   if (!(dots_per_inch > 0)) return 1;
   double zoom = std::clamp(dots_per_inch / 96.0, 1.0, double(kMaxZoom));
   return int(std::lround(zoom));
+}
+
+PixelAspect PixelAspectFromDpi(double horizontal, double vertical) {
+  constexpr int kSquare = 36;
+  if (!(horizontal > 0) || !(vertical > 0)) return {};
+  const double ratio = horizontal / vertical;
+  if (!(ratio >= 0.5 && ratio <= 2.0)) return {};
+  return {kSquare, static_cast<int>(std::lround(kSquare * ratio))};
 }
 
 std::unique_ptr<Backend> CreateScreenBackend() {

@@ -4,7 +4,6 @@
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx/month_names.h"
 #include "platform/gfx/mul_div.h"
 #include "platform/gfx/screen.h"
 
@@ -78,13 +77,6 @@ TEST(FontTest, PointSizesFollowThePixelsPerInch) {
   EXPECT_EQ(font.height, -13);
   EXPECT_EQ(font.Size(), 8);
   SetScreenPixelsPerInch(96);
-}
-
-TEST(MonthNamesTest, CLocaleGivesEnglishAbbreviations) {
-  const auto& names = AbbreviatedMonthNames();
-  EXPECT_EQ(names[0], "Jan");
-  EXPECT_EQ(names[4], "May");
-  EXPECT_EQ(names[11], "Dec");
 }
 
 }  // namespace

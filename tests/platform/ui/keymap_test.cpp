@@ -77,6 +77,22 @@ TEST(Zoom, ComesFromTheEnvironmentOrTheDensity) {
     EXPECT_EQ(ChooseZoom(c.dpi, c.env), c.zoom) << c.dpi << " " << (c.env ? c.env : "-");
 }
 
+TEST(ScreenBackend, PixelAspectFollowsTheDisplaysDensities) {
+  struct Case {
+    double horizontal, vertical;
+    int x, y;
+  };
+  const Case cases[] = {
+      {96, 96, 36, 36}, {120, 100, 36, 43}, {100, 120, 36, 30}, {0, 96, 36, 36},
+      {96, -1, 36, 36}, {300, 96, 36, 36},  {96, 300, 36, 36},
+  };
+  for (const Case& c : cases) {
+    const PixelAspect aspect = PixelAspectFromDpi(c.horizontal, c.vertical);
+    EXPECT_EQ(aspect.x, c.x) << c.horizontal << " " << c.vertical;
+    EXPECT_EQ(aspect.y, c.y) << c.horizontal << " " << c.vertical;
+  }
+}
+
 TEST(Cursors, IdentifiersAndResourceSlots) {
   EXPECT_EQ(CursorFromIdentifier("crHandPoint"), crHandPoint);
   EXPECT_EQ(CursorFromIdentifier("CRCROSS"), crCross);

@@ -1,4 +1,4 @@
-#include "numctrl/frame_style.h"
+#include "platform/ui/frame_style.h"
 
 #include "platform/gfx/canvas.h"
 
@@ -23,6 +23,24 @@ void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, Color u
 struct BevelColors {
   Color outer_upper_left, outer_lower_right, inner_upper_left, inner_lower_right;
 };
+
+// Colours of the box form: the outline, the top-left line and the bottom-right line.
+struct BoxColors {
+  Color outer, top_left, bottom_right;
+};
+
+BoxColors BoxColorsOf(TFrameStyle style, const FrameColors& colors) {
+  switch (style) {
+    case fsRaised:
+      return {colors.shadow, colors.light, colors.dark};
+    case fsEmbossed:
+      return {colors.light, colors.shadow, colors.shadow};
+    case fsEngraved:
+      return {colors.shadow, colors.light, colors.light};
+    default:  // fsLowered, and a value outside the enumeration
+      return {colors.shadow, colors.dark, colors.light};
+  }
+}
 
 }  // namespace
 
@@ -69,6 +87,36 @@ void DrawFrameStyle(Canvas& canvas, TFrameStyle style, int left, int top, int ri
   DrawBevel(canvas, left + 1, top + 1, right - 1, bottom - 1, bevel.inner_upper_left,
             bevel.inner_lower_right);
   canvas.pen() = saved;
+}
+
+void DrawFrameStyle(Canvas& canvas, TFrameStyle style, const Rect& box, Color fill,
+                    const FrameColors& colors) {
+  const Pen saved_pen = canvas.pen();
+  const Brush saved_brush = canvas.brush();
+  canvas.pen() = Pen{};
+  canvas.brush() = Brush{fill};
+  const int l = box.left;
+  const int t = box.top;
+  const int r = box.right;
+  const int b = box.bottom;
+  if (style == fsNone || style == fsSimple) {
+    canvas.pen().color = style == fsSimple ? colors.shadow : fill;
+    canvas.Rectangle(l, t, r, b);
+  } else {
+    const BoxColors c = BoxColorsOf(style, colors);
+    canvas.pen().color = c.outer;
+    canvas.Rectangle(l, t, r, b - 1);
+    canvas.pen().color = c.top_left;
+    canvas.MoveTo(l + 1, b - 3);
+    canvas.LineTo(l + 1, t + 1);
+    canvas.LineTo(r - 1, t + 1);
+    canvas.pen().color = c.bottom_right;
+    canvas.MoveTo(l + 1, b - 1);
+    canvas.LineTo(r, b - 1);
+    canvas.LineTo(r, t);
+  }
+  canvas.pen() = saved_pen;
+  canvas.brush() = saved_brush;
 }
 
 }  // namespace stavik

@@ -1,4 +1,4 @@
-#include "numctrl/frame_style.h"
+#include "platform/ui/frame_style.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,56 @@ TEST(DrawFrameStyle, NoneDrawsNothingAndThePenIsKept) {
   EXPECT_EQ(bitmap.PixelAt(0, 0), kBack);
   DrawFrameStyle(canvas, fsRaised, 0, 0, 5, 5, kLight, kSilver, kShadow, kDark);
   EXPECT_EQ(canvas.pen().color, 0x123456u);
+}
+
+struct BoxCase {
+  TFrameStyle style;
+  Color outer, top_left, bottom_right;
+};
+
+class DrawFrameStyleBoxTest : public testing::TestWithParam<BoxCase> {};
+
+// The box form on (1, 1)-(9, 8), right and bottom excluded, on a 12 x 10 bitmap.
+TEST_P(DrawFrameStyleBoxTest, OutlineInnerTopLeftAndOuterBottomRight) {
+  const BoxCase& c = GetParam();
+  const FrameColors colors{kDark, kShadow, kLight};
+  constexpr Color kFill = 0x00ABCD;
+  Bitmap bitmap(12, 10);
+  bitmap.Fill(kBack);
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.pen().color = 0x123456;
+  DrawFrameStyle(canvas, c.style, Rect{1, 1, 9, 8}, kFill, colors);
+  EXPECT_EQ(canvas.pen().color, 0x123456u);
+  EXPECT_EQ(bitmap.PixelAt(1, 1), c.outer);
+  EXPECT_EQ(bitmap.PixelAt(8, 6), c.outer);  // the outline stops a row short of the bottom
+  EXPECT_EQ(bitmap.PixelAt(2, 2), c.top_left);
+  EXPECT_EQ(bitmap.PixelAt(7, 2), c.top_left);
+  EXPECT_EQ(bitmap.PixelAt(2, 5), c.top_left);
+  EXPECT_EQ(bitmap.PixelAt(2, 7), c.bottom_right);
+  EXPECT_EQ(bitmap.PixelAt(9, 7), c.bottom_right);
+  EXPECT_EQ(bitmap.PixelAt(9, 2), c.bottom_right);
+  EXPECT_EQ(bitmap.PixelAt(5, 4), kFill);
+  // The two corners the strokes leave open.
+  EXPECT_EQ(bitmap.PixelAt(1, 7), kBack);
+  EXPECT_EQ(bitmap.PixelAt(9, 1), kBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(BevelledStyles, DrawFrameStyleBoxTest,
+                         testing::Values(BoxCase{fsLowered, kShadow, kDark, kLight},
+                                         BoxCase{fsRaised, kShadow, kLight, kDark},
+                                         BoxCase{fsEmbossed, kLight, kShadow, kShadow},
+                                         BoxCase{fsEngraved, kShadow, kLight, kLight}));
+
+TEST(DrawFrameStyleBox, NoneAndSimpleOutlineTheWholeBox) {
+  const FrameColors colors{kDark, kShadow, kLight};
+  Bitmap bitmap(8, 8);
+  DrawFrameStyle(bitmap.GetCanvas(), fsNone, Rect{0, 0, 6, 6}, kSilver, colors);
+  EXPECT_EQ(bitmap.PixelAt(0, 5), kSilver);
+  EXPECT_EQ(bitmap.PixelAt(3, 3), kSilver);
+  DrawFrameStyle(bitmap.GetCanvas(), fsSimple, Rect{0, 0, 6, 6}, kSilver, colors);
+  EXPECT_EQ(bitmap.PixelAt(0, 5), kShadow);
+  EXPECT_EQ(bitmap.PixelAt(5, 0), kShadow);
+  EXPECT_EQ(bitmap.PixelAt(3, 3), kSilver);
 }
 
 TEST(FrameColorsOf, SchemesGiveGreyWhiteOrTheDesktopColours) {

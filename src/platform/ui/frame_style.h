@@ -1,11 +1,13 @@
 #pragma once
-// Frames and colour schemes shared by the numeric controls, the scale and the gradient panel.
+// Frames and colour schemes shared by the numeric controls, the scale and the gradient panel:
+// every control that has a FrameStyle property draws its frame here.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/core/enum_names.h"
 #include "platform/gfx/color.h"
+#include "platform/gfx/geometry.h"
 
 namespace stavik {
 
@@ -51,5 +53,21 @@ FrameColors FrameColorsOf(TColorScheme scheme);
 // outer bevel on the edge and an inner one a pixel inside. The canvas pen is left as it was.
 void DrawFrameStyle(Canvas& canvas, TFrameStyle style, int left, int top, int right, int bottom,
                     Color highlight, Color silver, Color shadow, Color dark);
+
+// The entry box of the numeric controls, filled with `fill`, with the frame of `style` in its
+// box form: `box` is the rectangle the box takes (right and bottom excluded). fsNone outlines it
+// in the fill colour, fsSimple in the shadow colour. The other styles outline it one pixel
+// short of the bottom in an outer colour, draw a top-left line one pixel inside and a
+// bottom-right line on the bottom row and one pixel right of the outline:
+//
+//   style        outer    top-left  bottom-right
+//   fsLowered    shadow   dark      light
+//   fsRaised     shadow   light     dark
+//   fsEmbossed   light    shadow    shadow
+//   fsEngraved   shadow   light     light
+//
+// Pen and brush are left as they were.
+void DrawFrameStyle(Canvas& canvas, TFrameStyle style, const Rect& box, Color fill,
+                    const FrameColors& colors);
 
 }  // namespace stavik
