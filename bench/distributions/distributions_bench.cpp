@@ -1,8 +1,9 @@
 // Each routine side by side with its Boost.Math equivalent on the same arguments. Every
 // benchmark evaluates a whole table of typical arguments per iteration; the counter "per_call" is
 // the CPU time of one call. After the runs a table prints the ratio ours / Boost per routine: below
-// 1 means ours is faster. Boost computes to full double precision, ours to the 1e-8 tolerance
-// of its fixed algorithms, so the ratio compares costs, not like-for-like accuracy.
+// 1 means ours is faster. Both compute to nearly full double precision: our quantiles run the
+// bracket-and-bisect search to 1e-8 on the probability and then polish its result with a few
+// Newton steps, so a key press costs one search plus two or three full-precision evaluations.
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +160,20 @@ void Boost_FQuantile(benchmark::State& state) {
   });
 }
 
+// Critical values far out in the tails, where the search alone stopped short and the polish does
+// most of the work. No Boost pair.
+void Ours_TailQuantiles(benchmark::State& state) {
+  constexpr double kTails[] = {1e-6, 1e-9, 1e-12};
+  RunTable(state, 4 * std::size(kTails), [&] {
+    for (double alpha : kTails) {
+      benchmark::DoNotOptimize(stavik::NormalQuantile(1 - alpha));
+      benchmark::DoNotOptimize(stavik::ChiSqQuantile(2, 1 - alpha));
+      benchmark::DoNotOptimize(stavik::TQuantile(5, alpha));
+      benchmark::DoNotOptimize(stavik::FQuantile(5, 5, 1 - alpha));
+    }
+  });
+}
+
 // The slowest arguments the calculator can pass: the largest degrees of freedom, where the
 // continued fractions need thousands of iterations, and probabilities far below what the
 // probability functions resolve, where the searches run to their step bounds. No Boost pair.
@@ -190,6 +205,7 @@ BENCHMARK(Ours_FCdf);
 BENCHMARK(Boost_FCdf);
 BENCHMARK(Ours_FQuantile);
 BENCHMARK(Boost_FQuantile);
+BENCHMARK(Ours_TailQuantiles);
 BENCHMARK(Ours_WorstCaseQuantiles);
 
 // Shows the runs as usual, remembers the time per call of each, and prints the ratios last.

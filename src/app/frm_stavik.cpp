@@ -1,12 +1,15 @@
 #include "app/frm_stavik.h"
 
 #include <exception>
+#include <ios>
+#include <new>
 
 #include "numctrl/numio2.h"
 #include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
+#include "platform/core/errors.h"
 #include "platform/stdctrls/page_control.h"
 #include "platform/stdctrls/radio_button.h"
 #include "platform/stdctrls/standard_controls.h"
@@ -128,15 +131,25 @@ void TFrmStavik::Loaded() {
   handlers_.emplace(f);
 }
 
+std::string StartupErrorText(const std::exception& error) {
+  if (dynamic_cast<const FileError*>(&error) ||
+      dynamic_cast<const std::ios_base::failure*>(&error)) {
+    return kMissingTranslationMessage;
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory.";
+  return error.what();
+}
+
+// Any failure ends the program, with a message that says what went wrong.
 void TFrmStavik::FormCreate(Persistent*) {
   try {
     translator_->LoadTranslationFile(FindTranslationFile(TranslationFileName(ProgramPath())));
     translator_->TranslateComponent(*this);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     started_ = false;
     Application* app = Application::Current();
     if (app) {
-      app->MessageBox(kMissingTranslationMessage, "Stavik", MessageKind::kError);
+      app->MessageBox(StartupErrorText(error), "Stavik", MessageKind::kError);
       app->Terminate();
     }
   }

@@ -3,6 +3,7 @@
 // the probability of exceeding a statistic on its left and the critical values for a level of
 // significance on its right, recomputed as the user types.
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ std::string TranslationFileName(const std::string& program_path);
 // The message shown when the translation file cannot be loaded; it names "stavik.itl" whatever
 // the program is called.
 extern const char* const kMissingTranslationMessage;
+
+// What the error box says when the window cannot start because of `error`: the message above
+// when the translation file could not be read (missing, unreadable, or a read that failed
+// half-way), "Out of memory." when memory ran out, otherwise the error's own text.
+std::string StartupErrorText(const std::exception& error);
 
 class TFrmStavik : public Form {
   STAVIK_CLASS_INFO()

@@ -56,9 +56,15 @@ int RunWindow() {
     return 1;
   }
   app->SetIcon(stavik::StavikIconBitmap(64));
-  app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  try {
+    app->CreateForm<stavik::TFrmStavik>("frm_stavik.sdf");
+  } catch (const std::exception& e) {
+    // The window could not be built (a fault in its description, or no memory left).
+    app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
+    return 1;
+  }
   app->Run();
-  return 0;
+  return app->MainForm() && !static_cast<stavik::TFrmStavik*>(app->MainForm())->Started() ? 1 : 0;
 }
 
 void PrintScriptHelp(std::ostream& out) {

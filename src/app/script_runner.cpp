@@ -218,7 +218,14 @@ class ScriptSession {
 
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err) {
   Application app(BackendChoice::kHeadless);
-  auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+  TFrmStavik* created = nullptr;
+  try {
+    created = &app.CreateForm<TFrmStavik>("frm_stavik.sdf");
+  } catch (const std::exception& e) {
+    err << "stavik: " << Cp1252ToUtf8(StartupErrorText(e)) << "\n";
+    return 1;
+  }
+  TFrmStavik& form = *created;
   if (!form.Started()) {
     for (const auto& box : static_cast<HeadlessBackend&>(app.GetBackend()).Messages()) {
       err << "stavik: " << Cp1252ToUtf8(box.text) << "\n";

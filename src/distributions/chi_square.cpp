@@ -29,7 +29,7 @@ double ChiSqDensity(int df, double x) {
 
 double ChiSqQuantileApprox(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
-  const double z = NormalQuantile(p);
+  const double z = detail::NormalQuantileSearch(p);
   const double c = kWilsonHilferty / df;
   const double r = z * std::sqrt(c) + (1 - c);
   const double x0 = df * r * r * r;
@@ -51,7 +51,8 @@ double ChiSqQuantile(int df, double p) {
   const bool lower = p <= 0.5;
   const auto tail = [&shape, lower](double v) {
     const detail::Tails tails = detail::IncGammaTails(shape, v / 2);
-    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor / v};
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor / v,
+                             (shape.a - 1) / v - 0.5};
   };
   return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
 }

@@ -15,7 +15,7 @@ constexpr double kBracketFactor = 0.1;
 
 // Start value of the quantile search: a normal-theory approximation of ln(F) / 2.
 double FQuantileStart(int df1, int df2, double p) {
-  const double z = NormalQuantile(p);
+  const double z = detail::NormalQuantileSearch(p);
   const double h = 2 / (1.0 / df2 + 1.0 / df1);
   const double lambda = (z * z - 3) / 6;
   const double w = z * std::sqrt(h + lambda) / h -
@@ -71,9 +71,11 @@ double FQuantile(int df1, int df2, double p) {
                                           s0 + kBracketFactor * s0);
   // The polish works on the smaller tail, where the probability keeps its relative precision.
   const bool lower = p <= 0.5;
-  const auto tail = [&shape, df1, df2, lower](double v) {
+  const double n1 = df1, n2 = df2;
+  const auto tail = [&shape, df1, df2, n1, n2, lower](double v) {
     const detail::Tails tails = FTails(shape, df1, df2, v, detail::kFullPrecision);
-    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor};
+    const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 * v + n2);
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor, log_density_slope};
   };
   return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
 }

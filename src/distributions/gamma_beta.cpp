@@ -46,14 +46,11 @@ double StirlingError(double x) {
 // ln(1 + u) - u + u^2 / 2, without the cancellation of its terms for small u.
 double Log1pMinusXPlusHalfSquare(double u) {
   if (std::fabs(u) < 0.1) {
-    double power = u * u * u, sum = 0;
-    for (int k = 3; k < 40; ++k) {
-      const double term = power / k;
-      sum += (k % 2 == 1) ? term : -term;
-      if (std::fabs(term) < 1e-17 * std::fabs(sum)) break;
-      power *= u;
-    }
-    return sum;
+    // u^3/3 - u^4/4 + u^5/5 - ...: for |u| < 0.1 the terms beyond u^18 are below the last bit.
+    constexpr int kLast = 18;
+    double sum = 0;
+    for (int k = kLast; k >= 3; --k) sum = sum * u + (k % 2 == 1 ? 1.0 : -1.0) / k;
+    return sum * u * u * u;
   }
   return detail::Log1pMinusX(u) + u * u / 2;
 }

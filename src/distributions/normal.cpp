@@ -1,8 +1,8 @@
 #include "distributions/normal.h"
 
 #include <cmath>
+#include <numbers>
 
-#include "distributions/gamma_beta.h"
 #include "distributions/quantile_search.h"
 
 namespace stavik {
@@ -22,16 +22,11 @@ constexpr int kMaxBisectionSteps = 100;
 
 // The probability beyond |z| on one side, 0.5 * Q(1/2, z^2 / 2), formed directly so that it
 // keeps its relative precision far out in the tail (as 0.5 * (1 - P) it would be lost to
-// rounding below about 1e-9).
-double NormalTail(double z, double tolerance) {
-  static const detail::GammaShape shape = detail::MakeGammaShape(0.5);
-  const double h = 0.5 * z * z;  // infinite for |z| beyond 1.3e154; the tail is 0 there
-  return 0.5 * detail::IncGammaTails(shape, h, tolerance).upper;
-}
-
-double NormalCdfWith(double z, double tolerance) {
-  const double tail = NormalTail(z, tolerance);
-  return z > 0 ? 1 - tail : tail;
+// rounding below about 1e-9). Q(1/2, h) is the complementary error function of sqrt(h), which
+// the standard library gives to the last bit in a fraction of the time the continued fraction
+// takes, and every quantile search starts from this distribution.
+double NormalTail(double z) {
+  return 0.5 * std::erfc(std::fabs(z) / std::numbers::sqrt2);
 }
 
 }  // namespace
@@ -42,7 +37,8 @@ double NormalDensity(double x) {
 
 double NormalCdf(double z) {
   if (std::isnan(z)) return z;
-  return NormalCdfWith(z, detail::kFullPrecision);
+  const double tail = NormalTail(z);
+  return z > 0 ? 1 - tail : tail;
 }
 
 double NormalQuantileApprox(double p) {
@@ -58,7 +54,7 @@ double NormalQuantileApprox(double p) {
   return sign * r;
 }
 
-double NormalQuantile(double p) {
+double detail::NormalQuantileSearch(double p) {
   if (!(p > 0 && p < 1)) return 0;
   const double z0 = NormalQuantileApprox(p);
   const double w = std::fmax(std::fabs(z0), kMinStartMagnitude);
@@ -68,7 +64,7 @@ double NormalQuantile(double p) {
   double mid = z0;
   for (int step = 0; step < kMaxBisectionSteps; ++step) {
     mid = (hi + lo) / 2;
-    const double f = NormalCdfWith(mid, detail::kCoarsePrecision);
+    const double f = NormalCdf(mid);
     if (std::fabs(f - p) / p < kTolerance) break;
     if (f > p) {
       hi = mid;
@@ -76,11 +72,15 @@ double NormalQuantile(double p) {
       lo = mid;
     }
   }
+  return mid;
+}
+
+double NormalQuantile(double p) {
+  if (!(p > 0 && p < 1)) return 0;
+  const double mid = detail::NormalQuantileSearch(p);
   if (p == 0.5) return 0;
   // Then polished on |z| and the tail beyond it, the smaller one, to the last digits.
-  const auto tail = [](double u) {
-    return detail::TailPoint{NormalTail(u, detail::kFullPrecision), NormalDensity(u)};
-  };
+  const auto tail = [](double u) { return detail::TailPoint{NormalTail(u), NormalDensity(u), -u}; };
   const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(mid));
   return p < 0.5 ? -u : u;
 }

@@ -14,8 +14,16 @@ double NormalCdf(double z);
 // 4.5e-4; 0 when p is not inside (0, 1).
 double NormalQuantileApprox(double p);
 
-// z with NormalCdf(z) = p to a relative 1e-8 wherever NormalCdf resolves p that finely; 0 when p
-// is not inside (0, 1).
+// z with NormalCdf(z) = p as precisely as NormalCdf resolves p (the bisection to a relative 1e-8,
+// then polished); 0 when p is not inside (0, 1).
 double NormalQuantile(double p);
+
+namespace detail {
+
+// The bisection alone, good to a relative 1e-8 on the probability: the start values of the other
+// quantiles need no more.
+double NormalQuantileSearch(double p);
+
+}  // namespace detail
 
 }  // namespace stavik

@@ -66,19 +66,25 @@ double SearchQuantile(const Cdf& cdf, double p, double lo, double hi) {
   return mid;
 }
 
-// The tail probability of a quantile polish at some point and the magnitude of its derivative.
+// The tail probability of a quantile polish at some point, the magnitude of its derivative (the
+// density) and the derivative of the density's logarithm, which turns a Newton step into a
+// Halley step.
 struct TailPoint {
   double tail = 0;
   double density = 0;
+  double log_density_slope = 0;
 };
 
 // Beyond this many polish steps the probability cannot be resolved any further (it is 0 or 1
 // throughout, or noisy at the level of its last bits); the last point is the answer.
 constexpr int kMaxPolishSteps = 100;
 
-// A Newton step of this relative size leaves an error of about its square: the next point is
-// exact to the last bits, and the search ends without evaluating it.
-constexpr double kPolishConverged = 1e-8;
+// A Halley step that changes the tail probability by this relative amount leaves an error of
+// about its cube, a Newton step one of about its square: either way the next point is exact to
+// the last bits, and the polish ends without evaluating it. After the search one step is
+// usually all it takes.
+constexpr double kHalleyConverged = 1e-5;
+constexpr double kNewtonConverged = 1e-8;
 
 // The next point to try inside the bracket [lo, hi] of a positive variable (hi may be infinite),
 // splitting it geometrically while its ends lie orders of magnitude apart.
@@ -92,7 +98,7 @@ inline double SplitBracket(double lo, double hi) {
 
 // Carries a quantile on from the search's result u to the precision of the probability: finds
 // u > 0 where tail(u).tail equals target, the tail falling as u grows when `decreasing`, rising
-// otherwise. Near the centre it takes Newton steps on the probability; in a tail, on the logarithm
+// otherwise. Near the centre it takes Halley steps on the probability; in a tail, on the logarithm
 // of the probability over the logarithm of u, which are exact for the power-law and nearly so for
 // the exponential tails of these distributions, so even a start far out in the tail comes in
 // within a few steps. A step that would leave the bracket of points seen on either side splits it
@@ -112,22 +118,35 @@ double PolishQuantile(const TailFn& tail, bool decreasing, double target, double
     }
     const double sign = decreasing ? -1 : 1;
     double next = NAN;
-    double relative_step = HUGE_VAL;
+    bool converged = false;
     if (point.density > 0 && t > 0 && std::isfinite(point.density)) {
+      // With g the function whose root is sought, g' its slope and c = g'' / g', Newton's step
+      // is -g / g' and Halley's that over 1 + step * c / 2.
+      double slope = 0, step = 0, curvature = 0;
       if (t > 0.1 && target > 0.1) {
-        next = u - (t - target) / (sign * point.density);
-        relative_step = std::fabs(next - u) / u;
+        slope = sign * point.density;  // g = tail - target in u
+        step = -(t - target) / slope;
+        curvature = point.log_density_slope;
       } else {
-        const double slope = sign * u * point.density / t;  // d ln(tail) / d ln(u)
-        relative_step =
-            std::fmin(std::fmax(-(std::log(t) - std::log(target)) / slope, -1500), 1500);
-        next = u * std::exp(relative_step);
-        relative_step = std::fabs(relative_step);
+        slope = sign * u * point.density / t;  // g = ln(tail / target) in ln(u)
+        step = -(std::log(t) - std::log(target)) / slope;
+        curvature = 1 + u * point.log_density_slope - slope;
+      }
+      const bool halley = std::fabs(step * curvature) < 1;
+      if (halley) step /= 1 + step * curvature / 2;
+      // The relative change of the tail probability the step expects.
+      const double change =
+          t > 0.1 && target > 0.1 ? std::fabs(step * slope) / target : std::fabs(step * slope);
+      converged = change < (halley ? kHalleyConverged : kNewtonConverged);
+      if (t > 0.1 && target > 0.1) {
+        next = u + step;
+      } else {
+        next = u * std::exp(std::fmin(std::fmax(step, -1500), 1500));
       }
     }
     if (!(next > lo && next < hi)) {
       next = SplitBracket(lo, hi);
-    } else if (relative_step < kPolishConverged) {
+    } else if (converged) {
       return next;
     }
     if (next == u || !(next > lo && next < hi)) return u;  // the bracket cannot shrink further

@@ -28,7 +28,7 @@ detail::TailPoint TTail(const detail::BetaShape& shape, int df, double t, double
   const detail::Tails tails = detail::IncBetaTails(shape, n / (t2 + n), t2 / (t2 + n), tolerance);
   // The derivative of the tail is the prefactor over |t|; at t = 0 both vanish.
   const double density = t == 0 ? 0 : tails.prefactor / std::fabs(t);
-  return {0.5 * tails.lower, density};
+  return {0.5 * tails.lower, density, -(n + 1) * std::fabs(t) / (n + t2)};
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ double TDensity(int df, double t) {
 double TQuantileApprox(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
   const bool lower = p < 0.5;
-  const double z = NormalQuantile(lower ? 1 - p : p);
+  const double z = detail::NormalQuantileSearch(lower ? 1 - p : p);
   const double s = z * z;
   const double n = df;
   const double n2 = n * n, n3 = n2 * n, n4 = n3 * n;

@@ -308,7 +308,6 @@ void TNumIO2::Assign(const Persistent& source) {
   hide_selection_ = other->hide_selection_;
   range_high_ = other->range_high_;
   range_low_ = other->range_low_;
-  check_while_typing_ = other->check_while_typing_;
   beep_ = other->beep_;
   read_only_ = other->read_only_;
   auto_size_ = other->auto_size_;

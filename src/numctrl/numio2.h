@@ -236,7 +236,6 @@ class TNumIO2 : public WinControl {
   bool caret_visible_ = false;
   bool shift_down_ = false;
   bool ctrl_down_ = false;
-  bool check_while_typing_ = true;
   int mouse_zone_ = 0;
 
   Bitmap picture_;

@@ -47,7 +47,7 @@ void TNumIO2::KeyDown(int& key, ShiftState shift) {
   const int sel_end_before = sel_end_;
   bool edited = ctrl_down_ ? HandleCtrlKey(key) : HandlePlainKey(key);
 
-  if (check_while_typing_ && text_ != text_before && !text_.empty() && !TextFits(text_)) {
+  if (text_ != text_before && !text_.empty() && !TextFits(text_)) {
     text_ = text_before;
     caret_pos_ = caret_before;
     sel_start_ = sel_start_before;

@@ -1,5 +1,5 @@
 #pragma once
-// Date-time patterns of the numeric label: "mmm-dd, yyyy" writes 38000.25 as "Jan-15, 2004".
+// Date-time patterns of the numeric label: "mmm-dd, yyyy" writes 38000.25 as "Jan-14, 2004".
 //
 // Pattern letters (case does not matter): d, dd (day), ddd, dddd (day name), m, mm (month),
 // mmm (the short month name), mmmm (the month name), yy, yyyy (year), h, hh (hour), n, nn

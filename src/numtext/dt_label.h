@@ -2,6 +2,7 @@
 // Date and time label settings, owned by a scale or a chart axis as its DateFormat. The owner
 // decides what the settings mean when it writes its tick labels.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -11,6 +12,19 @@ enum TTimeFormat : std::uint8_t { tfHHMMSS, tfHHhMM, tfAMPM };
 enum TYearLength : std::uint8_t { ylNone, ylYY, ylYYYY };
 enum TDateOrder : std::uint8_t { doMMDDYY, doDDMMYY, doYYMMDD };
 enum TDateForTime : std::uint8_t { dtNone, dtOnePerChart, dtOnePerDay, dtAllTicks };
+// The number of values of each, for the published names (scales/dt_label_settings.h).
+constexpr std::size_t EnumSize(TTimeFormat) {
+  return tfAMPM + 1;
+}
+constexpr std::size_t EnumSize(TYearLength) {
+  return ylYYYY + 1;
+}
+constexpr std::size_t EnumSize(TDateOrder) {
+  return doYYMMDD + 1;
+}
+constexpr std::size_t EnumSize(TDateForTime) {
+  return dtAllTicks + 1;
+}
 
 class TDTLabel {
  public:

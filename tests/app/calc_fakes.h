@@ -107,15 +107,43 @@ struct FakeWindow {
   PlotLog plots;
 
   CalcFields Fields() {
-    return CalcFields{&niProbZCrit,       &niCritZProb,     &RBCritOnes,   &RBCritOnesEnabled,
-                      &RBCritTwoSEnabled, &LblCritZEnabled, &NLProbZ,      &NLCritZ,
-                      &NLCritZLow,        &niProbXdf,       &niProbXcrit,  &niCritXDF,
-                      &niCritXAlpha,      &RBCritXOnes,     &NLProbX,      &NLCritX,
-                      &NLCritXLow,        &niProbTDF,       &niProbTCrit,  &niCritTDF,
-                      &niCritTAlpha,      &RBCritTOnes,     &NLProbT,      &NLCritT,
-                      &NLCritTLow,        &niProbFdf1,      &niProbFdf2,   &niProbFCrit,
-                      &niCritFdf1,        &niCritFdf2,      &niCritFAlpha, &RBCritFOnes,
-                      &NLProbF,           &NLCritF,         &NLCritFLow,   &plots};
+    // Named, so that two fields of the same type cannot be swapped unnoticed.
+    return CalcFields{.niProbZCrit = &niProbZCrit,
+                      .niCritZProb = &niCritZProb,
+                      .RBCritOnes = &RBCritOnes,
+                      .RBCritOnesEnabled = &RBCritOnesEnabled,
+                      .RBCritTwoSEnabled = &RBCritTwoSEnabled,
+                      .LblCritZEnabled = &LblCritZEnabled,
+                      .NLProbZ = &NLProbZ,
+                      .NLCritZ = &NLCritZ,
+                      .NLCritZLow = &NLCritZLow,
+                      .niProbXdf = &niProbXdf,
+                      .niProbXcrit = &niProbXcrit,
+                      .niCritXDF = &niCritXDF,
+                      .niCritXAlpha = &niCritXAlpha,
+                      .RBCritXOnes = &RBCritXOnes,
+                      .NLProbX = &NLProbX,
+                      .NLCritX = &NLCritX,
+                      .NLCritXLow = &NLCritXLow,
+                      .niProbTDF = &niProbTDF,
+                      .niProbTCrit = &niProbTCrit,
+                      .niCritTDF = &niCritTDF,
+                      .niCritTAlpha = &niCritTAlpha,
+                      .RBCritTOnes = &RBCritTOnes,
+                      .NLProbT = &NLProbT,
+                      .NLCritT = &NLCritT,
+                      .NLCritTLow = &NLCritTLow,
+                      .niProbFdf1 = &niProbFdf1,
+                      .niProbFdf2 = &niProbFdf2,
+                      .niProbFCrit = &niProbFCrit,
+                      .niCritFdf1 = &niCritFdf1,
+                      .niCritFdf2 = &niCritFdf2,
+                      .niCritFAlpha = &niCritFAlpha,
+                      .RBCritFOnes = &RBCritFOnes,
+                      .NLProbF = &NLProbF,
+                      .NLCritF = &NLCritF,
+                      .NLCritFLow = &NLCritFLow,
+                      .plots = &plots};
   }
 };
 

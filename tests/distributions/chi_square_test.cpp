@@ -94,17 +94,18 @@ TEST(ChiSq, HugeDegreesOfFreedomStayNearTheNormalLimit) {
   EXPECT_NEAR(ChiSqQuantile(df, 0.95), df + 1.644854 * spread, 0.01 * spread);
   EXPECT_NEAR(ChiSqQuantile(df, 0.025), df - 1.959964 * spread, 0.01 * spread);
   EXPECT_NEAR(ChiSqCdf(df, df + 2 * spread), 0.97725, 1e-3);
-  EXPECT_NEAR(ChiSqDensity(df, df), 1 / (spread * std::sqrt(2 * M_PI)), 1e-3 / spread);
+  EXPECT_NEAR(ChiSqDensity(df, df), 1 / (spread * std::sqrt(2 * M_PI)), 1e-4 / spread);
 }
 
 TEST(ChiSqCdf, LargeDegreesOfFreedomAgreeWithBoost) {
-  // Far beyond any table: the continued fraction needs thousands of iterations here, and the
-  // prefactor loses digits to the cancellation of terms near df * ln(df).
+  // Far beyond any table: the prefactor is formed around its peak, so that no terms near
+  // df * ln(df) cancel (they once cost up to 4e-5 here), and from two million degrees of freedom
+  // on the uniform asymptotic expansion stands in for the series and the continued fraction.
   struct Case {
     int df;
     double tolerance;
   };
-  for (const Case& c : {Case{10'000, 1e-7}, Case{1'000'000, 2e-6}, Case{INT_MAX, 1e-4}}) {
+  for (const Case& c : {Case{10'000, 1e-13}, Case{1'000'000, 1e-12}, Case{INT_MAX, 1e-12}}) {
     const boost::math::chi_squared chi(c.df);
     for (double z : {-3.0, -1.0, 0.0, 0.5, 2.0, 3.5}) {
       const double x = c.df + z * std::sqrt(2.0 * c.df);

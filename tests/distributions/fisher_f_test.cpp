@@ -122,7 +122,7 @@ TEST(FQuantile, ExtremeProbabilitiesStayFinite) {
 }
 
 TEST(F, HugeDegreesOfFreedomConcentrateAtOne) {
-  EXPECT_NEAR(FQuantile(INT_MAX, INT_MAX, 0.95), 1, 1e-3);
+  EXPECT_NEAR(FQuantile(INT_MAX, INT_MAX, 0.95), ExactFQuantile(INT_MAX, INT_MAX, 0.95), 1e-13);
   EXPECT_NEAR(FCdf(INT_MAX, INT_MAX, 1.001), 1, 1e-6);
   EXPECT_NEAR(FCdf(INT_MAX, INT_MAX, 0.999), 0, 1e-6);
 }
@@ -137,7 +137,7 @@ TEST(FCdf, LargeDegreesOfFreedomAgreeWithBoost) {
     for (double p : {0.001, 0.1, 0.5, 0.9, 0.999}) {
       const double x = ExactFQuantile(c.df1, c.df2, p);
       SCOPED_TRACE(::testing::Message() << "df1=" << c.df1 << " df2=" << c.df2 << " x=" << x);
-      EXPECT_NEAR(FCdf(c.df1, c.df2, x), p, 2e-6);
+      EXPECT_NEAR(FCdf(c.df1, c.df2, x), p, 1e-11);  // once 2e-6, from cancelling logarithms
     }
   }
 }

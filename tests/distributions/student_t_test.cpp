@@ -97,9 +97,12 @@ TEST(TQuantile, ExtremeProbabilitiesStayFiniteAndOnTheirSide) {
 }
 
 TEST(T, HugeDegreesOfFreedomApproachTheNormal) {
-  EXPECT_NEAR(TQuantile(INT_MAX, 0.975), 1.959964, 1e-5);
-  EXPECT_NEAR(TCdf(INT_MAX, 1), 0.8413447, 1e-6);
-  EXPECT_NEAR(TDensity(INT_MAX, 0), 0.3989423, 1e-5);
+  // Within 1e-9 of the normal limit, and exact against Boost (once 1e-5 off).
+  const boost::math::students_t dist(INT_MAX);
+  EXPECT_NEAR(TQuantile(INT_MAX, 0.975), boost::math::quantile(dist, 0.975), 1e-14);
+  EXPECT_NEAR(TCdf(INT_MAX, 1), boost::math::cdf(dist, 1.0), 1e-14);
+  EXPECT_NEAR(TDensity(INT_MAX, 0), boost::math::pdf(dist, 0.0), 1e-14);
+  EXPECT_NEAR(TDensity(INT_MAX, 0), 0.3989422804014327, 1e-9);
 }
 
 TEST(TCdf, HugeStatisticsGiveTheLimits) {

@@ -82,7 +82,8 @@ TEST(HugeDegreesOfFreedom, ProbabilitiesStayWithinOneTenMillionth) {
   // The prefactors were differences of logarithms of gamma near 1e10, and 1 - y rounded away for
   // the t: TCdf(INT_MAX, 0.001) was 0.5003896 and chi-square near 2^31 off by 4e-5.
   EXPECT_NEAR(TCdf(INT_MAX, 0.001), 0.50039894221391, 1e-10);
-  for (int df : {1'000'000, 10'000'000, 100'000'000, 1 << 30, INT_MAX}) {
+  // 2,000,000 is where the uniform expansion takes over from the series and fractions.
+  for (int df : {1'000'000, 1'999'998, 2'000'000, 10'000'000, 100'000'000, 1 << 30, INT_MAX}) {
     const boost::math::chi_squared chi(df);
     const boost::math::students_t t(df);
     const boost::math::fisher_f f(df, df);

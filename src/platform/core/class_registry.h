@@ -1,16 +1,22 @@
 #pragma once
 // The class factory: component classes registered by name, created by name with an owner.
 //
-// A component class registers itself when the program starts. Its own source file ends its
-// class information with one registration object:
+// A component class registers itself when the program starts. Its header declares the class
+// with STAVIK_CLASS_INFO(); its own source file (numio2_class.cpp, say) holds the published
+// properties, the names of its own enumerations and one registration object:
 //
-//   // numio2_class.cpp
+//   constexpr EnumNames<TInFormat> kInFormatNames({   // enum_names.h: (value, "name") pairs
+//       {itExp, "itExp"},
+//       ...
+//   });
+//
 //   const ClassInfo& TNumIO2::StaticClassInfo() {
 //     using T = TNumIO2;
 //     static const ClassInfo info =
 //         ClassBuilder<T>("TNumIO2", WinControl::StaticClassInfo())
 //             .Creatable()
 //             .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
+//             .Enum("InputFormat", kInFormatNames, &T::InputFormat, &T::SetInputFormat)
 //             .Float("Value", &T::Value, &T::SetValue)
 //             .Build();
 //     return info;
@@ -18,13 +24,14 @@
 //
 //   namespace {
 //   const ClassRegistration registration(TNumIO2::StaticClassInfo());
-//   }
+//   }  // namespace
 //
-// and its folder's CMakeLists.txt lists that file with stavik_class_sources(<library> FILES
-// numio2_class.cpp) instead of among the library's sources. Nothing may refer to the file's
-// object code (a window description creates the class by name), so in a static library the
-// linker would drop it with its registration; stavik_class_sources puts it on the link line of
-// everything that links the library, as the embedded files are.
+// Its folder's CMakeLists.txt lists that file with stavik_class_sources(<library> FILES
+// numio2_class.cpp) instead of among the library's sources. A window description creates the
+// class by name, so possibly nothing refers to the file's object code, and in a static library
+// the linker would drop it together with its registration; stavik_class_sources puts it on the
+// link line of everything that links the library, as stavik_embed_resources does with embedded
+// files. No central list names the class.
 
 #include <initializer_list>
 #include <string_view>

@@ -149,4 +149,18 @@ struct CanvasState {
   Rect clip;
 };
 
+// Saves the canvas state and restores it when the scope ends, also when the drawing in between
+// throws (a paint handler of the user, say), so the next drawing starts from a known state.
+class CanvasStateGuard {
+ public:
+  explicit CanvasStateGuard(Canvas& canvas) : canvas_(canvas), state_(canvas.SaveState()) {}
+  ~CanvasStateGuard() { canvas_.RestoreState(state_); }
+  CanvasStateGuard(const CanvasStateGuard&) = delete;
+  CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
+
+ private:
+  Canvas& canvas_;
+  CanvasState state_;
+};
+
 }  // namespace stavik

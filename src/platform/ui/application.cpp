@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/scoped_value.h"
 #include "platform/core/class_builder.h"
 #include "platform/core/window_description.h"
 #include "platform/gfx/canvas.h"
@@ -156,12 +157,11 @@ void Application::HandleException(const std::exception& error) {
 
 void Application::Run() {
   if (terminated_ || !main_form_) return;
-  running_ = true;
+  const ScopedValue running(running_, true);
   Guarded([&] {
     if (!main_form_->Visible()) main_form_->Show();
   });
   while (!terminated_ && main_form_) HandleMessage();
-  running_ = false;
 }
 
 bool Application::DispatchPending() {
@@ -542,7 +542,7 @@ void Application::HideHint() {
 
 void Application::PaintHint(Form& form, Canvas& canvas) {
   if (hint_form_ != &form) return;
-  CanvasState saved = canvas.SaveState();
+  const CanvasStateGuard saved(canvas);
   canvas.pen() = Pen{kColorBlack};
   canvas.brush() = Brush{ResolveColor(kColorInfoBk), BrushStyle::kSolid};
   canvas.Rectangle(hint_rect_);
@@ -550,7 +550,6 @@ void Application::PaintHint(Form& form, Canvas& canvas) {
   canvas.font().color = kColorInfoText;
   canvas.brush().style = BrushStyle::kClear;
   canvas.TextOut(hint_rect_.left + 3, hint_rect_.top + 2, hint_text_);
-  canvas.RestoreState(saved);
 }
 
 // --- Services for code without an application at hand ---------------------------------------

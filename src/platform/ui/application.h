@@ -187,7 +187,7 @@ class Application : public Component, private WindowEventSink {
 };
 
 // Desktop services for code that has no Application at hand. Without an application the
-// clipboard lives in memory, beeps are only counted, and addresses are not opened.
+// clipboard lives in memory, beeps are silent, and addresses are not opened.
 void DefaultBeep();
 std::string ClipboardText();
 void SetClipboardText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/scoped_value.h"
 #include "platform/core/class_builder.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/application.h"
@@ -200,9 +201,8 @@ void Control::SetParentFont(bool follow) {
 
 void Control::FollowParentFont() {
   if (!parent_) return;
-  copying_parent_font_ = true;
+  const ScopedValue copying(copying_parent_font_, true);
   font_.Assign(parent_->font_);
-  copying_parent_font_ = false;
 }
 
 void Control::OnOwnFontChanged() {
@@ -291,16 +291,17 @@ void Control::DrawNow(const std::function<void(Canvas&)>& draw) {
   Rect area = VisibleAreaInForm();
   if (area.IsEmpty()) return;
   Canvas& canvas = form->BackBuffer().GetCanvas();
-  CanvasState saved = canvas.SaveState();
-  Point origin = ClientToForm({0, 0});
-  canvas.ResetClip();
-  canvas.SetOrigin(origin);
-  canvas.IntersectClipRect(area.Offset(-origin.x, -origin.y));
-  canvas.pen() = Pen{};
-  canvas.brush() = Brush{};
-  canvas.font() = font_.Description();
-  draw(canvas);
-  canvas.RestoreState(saved);
+  {
+    const CanvasStateGuard saved(canvas);
+    Point origin = ClientToForm({0, 0});
+    canvas.ResetClip();
+    canvas.SetOrigin(origin);
+    canvas.IntersectClipRect(area.Offset(-origin.x, -origin.y));
+    canvas.pen() = Pen{};
+    canvas.brush() = Brush{};
+    canvas.font() = font_.Description();
+    draw(canvas);
+  }
   form->Present(area);
 }
 

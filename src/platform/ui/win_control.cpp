@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/base/scoped_value.h"
 #include "platform/core/class_builder.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/application.h"
@@ -184,12 +185,11 @@ void WinControl::PaintWithChildren(Canvas& canvas, const Rect& area) {
       if (child->IsWindowed() != windowed || !child->Visible()) continue;
       Rect child_area = Intersect(area, child->BoundsRect());
       if (child_area.IsEmpty()) continue;
-      CanvasState saved = canvas.SaveState();
+      const CanvasStateGuard saved(canvas);
       canvas.OffsetOrigin(child->Left(), child->Top());
       Rect local = child_area.Offset(-child->Left(), -child->Top());
       canvas.IntersectClipRect(local);
       child->PaintWithChildren(canvas, local);
-      canvas.RestoreState(saved);
     }
   }
 }
@@ -236,7 +236,7 @@ void WinControl::ApplyAnchors(int dw, int dh) {
 
 void WinControl::Realign() {
   if (realigning_ || IsLoading() || IsDestroying()) return;
-  realigning_ = true;
+  const ScopedValue realigning(realigning_, true);
   Rect rest = ClientRect();
   auto placed = [&](TAlign align) {
     std::vector<Control*> list;
@@ -277,7 +277,6 @@ void WinControl::Realign() {
   }
   for (Control* c : placed(alClient))
     c->SetBounds(rest.left, rest.top, std::max(0, rest.Width()), std::max(0, rest.Height()));
-  realigning_ = false;
 }
 
 void WinControl::PropagateFont() {

@@ -1,6 +1,7 @@
 // Align and Anchors layout, and fonts that follow their parent.
 
 #include <climits>
+#include <stdexcept>
 
 #include "platform/core/property_access.h"
 #include "ui_fixture.h"
@@ -36,6 +37,17 @@ TEST_F(LayoutTest, AlignFillsTopBottomLeftRightThenClient) {
   form.SetBounds(0, 0, 300, 150);  // the layout follows the new size
   EXPECT_EQ(client.BoundsRect(), (Rect{30, 10, 260, 130}));
   EXPECT_EQ(bottom.BoundsRect(), (Rect{0, 130, 300, 150}));
+}
+
+TEST_F(LayoutTest, AResizeHandlerThatThrowsDoesNotStopLaterLayouts) {
+  Form& form = MakeForm(200, 100);
+  auto& top = Add<Swatch>(form, "Top", {0, 0, 5, 10});
+  top.SetAlign(alTop);
+  top.OnResize = [](Persistent*) { throw std::runtime_error("handler failed"); };
+  EXPECT_THROW(form.SetBounds(0, 0, 300, 100), std::runtime_error);
+  top.OnResize.Clear();
+  form.SetBounds(0, 0, 250, 100);
+  EXPECT_EQ(top.BoundsRect(), (Rect{0, 0, 250, 10}));
 }
 
 TEST_F(LayoutTest, AWindowResizedByTheDesktopResizesItsForm) {
