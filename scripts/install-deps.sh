@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   xvfb xdotool x11-apps python3
+  clang libclang-rt-14-dev desktop-file-utils
 )
 
 missing=()

@@ -22,6 +22,7 @@
 #include "platform/stdctrls/radio_button.h"
 #include "platform/stdctrls/standard_controls.h"
 #include "platform/ui/application.h"
+#include "translation/translation_lookup.h"
 
 namespace stavik {
 
@@ -181,7 +182,7 @@ std::string StartupErrorText(const std::exception& error) {
 // Any failure ends the program, with a message that says what went wrong.
 void TFrmStavik::FormCreate(Persistent*) {
   try {
-    Translator().LoadTranslationFile(TranslationFileName(ProgramPath()));
+    Translator().LoadTranslationFile(FindTranslationFile(TranslationFileName(ProgramPath())));
     Translator().TranslateComponent(*this);
   } catch (const std::exception& error) {
     started_ = false;

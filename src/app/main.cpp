@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_icon.h"
 #include "app/calc_cli.h"
 #include "app/frm_stavik.h"
 #include "app/link_cli.h"
@@ -37,7 +38,18 @@ void PrintUsage(std::ostream& out) {
          "standard input\n"
          "       stavik calc NAME ARG...   evaluate one function (stavik calc --list)\n"
          "       stavik link COMMAND ...   talk to the running calculator or courseware host "
-         "(stavik link --help)\n";
+         "(stavik link --help)\n"
+         "       stavik --help | --version\n";
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Stavik " STAVIK_VERSION
+         " - probabilities and critical values of the normal, chi-square, Student's t and F\n"
+         "distributions.\n\n";
+  PrintUsage(out);
+  out << "\nThe window's texts come from the translation file stavik.itl beside the program or,\n"
+         "installed, from the data folder (German when the locale asks for it).\n"
+         "See the stavik(1) manual page for the script commands.\n";
 }
 
 int RunWindow() {
@@ -53,6 +65,7 @@ int RunWindow() {
   app->SetTitle("Stavik");
   bool started = false;
   std::string failure;
+  app->SetIcon(stavik::StavikIconBitmap(64));
   try {
     const auto& form = stavik::CreateStavikWindows(*app);
     // A calculator already runs on this desktop: it stays alone, this one ends unseen.
@@ -75,7 +88,30 @@ int RunWindow() {
   return 0;
 }
 
+void PrintScriptHelp(std::ostream& out) {
+  out << "usage: stavik script [--single-instance] [FILE]\n"
+         "Runs the calculator's window headless on commands read one per line from FILE or\n"
+         "standard input (blank lines and lines starting with # are skipped):\n"
+         "  tab N                 activate tab N (0 normal, 1 chi-square, 2 t, 3 F)\n"
+         "  set NAME TEXT         set an input field's text and run its change handler\n"
+         "  type NAME KEYS        focus NAME and type KEYS ({Backspace}, {Tab}, {Ctrl+C} ...)\n"
+         "  click NAME [up|down]  click NAME, or a field's upper or lower spin button\n"
+         "  print NAME.PROP ...   print NAME.PROP=VALUE for published properties\n"
+         "  screenshot FILE [CONTROL]\n"
+         "                        save the topmost window, or one control, as PNG\n"
+         "  serve [SECONDS]       answer host-link requests until the next line arrives\n"
+         "  quit                  close the window (so do click SButOK and the end of the input)\n"
+         "The about box is not shown at start; click SButAbout shows it.\n"
+         "--single-instance applies the window's single-instance rule to the run.\n"
+         "Exit status: 0 done, 1 the window could not start or the output was lost,\n"
+         "2 a bad command.\n";
+}
+
 int RunScriptMode(std::span<const std::string> args) {
+  if (args.size() == 1 && args[0] == "--help") {
+    PrintScriptHelp(std::cout);
+    return 0;
+  }
   stavik::ScriptOptions options;
   if (!args.empty() && args[0] == "--single-instance") {
     options.single_instance = true;
@@ -122,7 +158,11 @@ int main(int argc, char** argv) {
     return stavik::RunLinkCommand(rest, std::cout, std::cerr);
   }
   if (args[0] == "--help" || args[0] == "-h") {
-    PrintUsage(std::cout);
+    PrintHelp(std::cout);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "stavik " STAVIK_VERSION "\n";
     return 0;
   }
   std::cerr << "stavik: unknown command \"" << args[0] << "\"\n";

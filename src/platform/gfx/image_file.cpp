@@ -27,7 +27,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
   return bytes;
 }
 
-bool IsPng(const std::vector<std::uint8_t>& bytes) {
+bool IsPng(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
@@ -36,7 +36,7 @@ std::uint8_t OverWhite(std::uint8_t value, std::uint8_t alpha) {
   return std::uint8_t((value * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-std::optional<Bitmap> DecodePng(const std::vector<std::uint8_t>& bytes) {
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
@@ -66,10 +66,14 @@ std::optional<Bitmap> DecodePng(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
+  return IsPng(bytes) ? DecodePng(bytes) : DecodeBmp(bytes);
+}
+
 bool LoadBitmapFile(const std::string& path, Bitmap& bitmap) {
   const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) return false;
-  std::optional<Bitmap> decoded = IsPng(*bytes) ? DecodePng(*bytes) : DecodeBmp(*bytes);
+  std::optional<Bitmap> decoded = DecodeImage(*bytes);
   if (!decoded) return false;
   // Take the pixels but keep the target's own canvas (and its pen, brush and font).
   bitmap.SetSize(decoded->Width(), decoded->Height());
@@ -77,6 +81,36 @@ bool LoadBitmapFile(const std::string& path, Bitmap& bitmap) {
               bitmap.Pixels());
   return true;
 }
+
+namespace {
+
+// Encodes in memory first, so that a failed encoding never touches the file.
+bool WritePng(const std::string& path, int width, int height, png_uint_32 format,
+              const std::uint8_t* pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = format;
+  png_alloc_size_t size = 0;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) == 0 || size == 0) {
+    png_image_free(&image);
+    return false;
+  }
+  std::vector<std::uint8_t> encoded(size);
+  if (png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels, 0, nullptr) == 0) {
+    png_image_free(&image);
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(size));
+  file.close();
+  if (!file) return false;
+  return true;
+}
+
+}  // namespace
 
 bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap) {
   // Encode in memory first, so that a failed encoding never touches the file.
@@ -87,6 +121,14 @@ bool SaveBitmapPng(const std::string& path, const Bitmap& bitmap) {
   file.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
   file.close();
   return bool(file);
+}
+
+bool SaveRgbaPng(const std::string& path, int width, int height,
+                 std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+    return false;
+  }
+  return WritePng(path, width, height, PNG_FORMAT_RGBA, rgba.data());
 }
 
 }  // namespace stavik

@@ -102,6 +102,10 @@ class Application : public Component, private WindowEventSink {
   void SetScreenCursor(Cursor cursor);
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
+  // The picture the desktop shows for the program's windows (title bar, task switcher); none
+  // while empty. Windows opened afterwards get it.
+  const Bitmap& Icon() const { return icon_; }
+  void SetIcon(Bitmap icon) { icon_ = std::move(icon); }
 
   // --- Hints ------------------------------------------------------------------------------
   // Hints appear after the mouse rests this long over a control with a hint.
@@ -169,6 +173,7 @@ class Application : public Component, private WindowEventSink {
   std::function<void()> idle_handler_;
   int fruitless_idles_ = 0;
   std::string title_;
+  Bitmap icon_;
 
   Control* capture_ = nullptr;  // receives the mouse while a button is held
   Control* clicked_ = nullptr;  // pressed with the left button; clicked when released on it

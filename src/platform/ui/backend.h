@@ -28,6 +28,7 @@ struct WindowSpec {
   bool decorated = true;  // false for borderless windows
   bool centered = false;  // centred on the desktop; otherwise placed at `position`
   Point position;
+  const Bitmap* icon = nullptr;  // the window's picture on the desktop; none when null or empty
 };
 
 enum class MessageKind : std::uint8_t { kError, kInformation };

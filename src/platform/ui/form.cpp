@@ -238,6 +238,7 @@ void Form::CreateNativeWindow() {
   window_spec.centered = position_ == poScreenCenter || position_ == poDesktopCenter ||
                          position_ == poMainFormCenter || position_ == poOwnerFormCenter;
   window_spec.position = {Left(), Top()};
+  window_spec.icon = &app->Icon();
   window_ = app->GetBackend().CreateWindow(window_spec);
 }
 

@@ -2,16 +2,20 @@
 
 #include <poll.h>
 
+#include "platform/gfx/bitmap.h"
+
 namespace stavik {
 
 WindowId HeadlessBackend::CreateWindow(const WindowSpec& window_spec) {
   WindowId id = next_id_++;
-  windows_[id] = {window_spec.title,
-                  window_spec.client_size,
-                  window_spec.resizable,
-                  window_spec.centered,
-                  false,
-                  0};
+  windows_[id] = {
+      window_spec.title,
+      window_spec.client_size,
+      window_spec.resizable,
+      window_spec.centered,
+      false,
+      0,
+      window_spec.icon ? Size{window_spec.icon->Width(), window_spec.icon->Height()} : Size{}};
   return id;
 }
 

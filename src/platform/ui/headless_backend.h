@@ -21,6 +21,7 @@ class HeadlessBackend : public Backend {
     bool centered = false;
     bool visible = false;
     int presents = 0;  // how often the window received pixels
+    Size icon_size;    // of the picture the window was given, empty without one
   };
   struct RecordedMessage {
     MessageKind kind;

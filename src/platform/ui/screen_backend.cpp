@@ -122,6 +122,7 @@ class ScreenBackend : public Backend {
       SDL_DestroyWindow(w.window);
       throw std::runtime_error("cannot draw into a window: " + error);
     }
+    if (window_spec.icon) SetIcon(w.window, *window_spec.icon);
     WindowId id = next_id_++;
     by_sdl_id_[SDL_GetWindowID(w.window)] = id;
     windows_[id] = w;
@@ -318,6 +319,18 @@ class ScreenBackend : public Backend {
     int zoom = zoom_;
     while (zoom > 1 && (client.width * zoom > usable.w || client.height * zoom > usable.h)) --zoom;
     return zoom;
+  }
+
+  // The desktop copies the pixels, so the surface lives only for the call. A failing icon
+  // leaves the desktop's default picture, which is no reason to refuse the window.
+  static void SetIcon(SDL_Window* window, const Bitmap& icon) {
+    if (icon.IsEmpty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(icon.Pixels()), icon.Width(), icon.Height(), 32,
+        icon.Width() * int(sizeof(Color)), SDL_PIXELFORMAT_XBGR8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
   }
 
   static void DestroyNative(Native& w) {
