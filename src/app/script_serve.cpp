@@ -34,7 +34,10 @@ bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, i
   };
   demon.OnParamsChange = [printer, &demon](Persistent*) {
     std::string line = "params";
-    for (int i = 1; i <= demon.ParamCount(); ++i) line += " " + demon.ParamStr(i);
+    for (int i = 1; i <= demon.ParamCount(); ++i) {
+      line += ' ';
+      line += demon.ParamStr(i);
+    }
     *printer << Cp1252ToUtf8(line) << "\n" << std::flush;
   };
   out << "serving " << HandleText(demon.Handle()) << "\n" << std::flush;

@@ -328,7 +328,11 @@ std::string TimeTickText(bool milliseconds, double seconds) {
   std::snprintf(hour_text, sizeof hour_text, "%02.0f", hours);
   std::string text = seconds < 0 && total > 0 ? "-" : " ";
   text += hour_text;
-  text += ":" + TwoDigits(whole_seconds / 60) + ":" + TwoDigits(whole_seconds % 60);
+  // Appended piece by piece: GCC 12 at -O3 misreads "literal" + string as overlapping copies.
+  text += ':';
+  text += TwoDigits(whole_seconds / 60);
+  text += ':';
+  text += TwoDigits(whole_seconds % 60);
   if (milliseconds) {
     char ms_text[8];
     std::snprintf(ms_text, sizeof ms_text, ".%03lld", rest_units % 1000);
