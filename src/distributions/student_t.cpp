@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
+constexpr double kCauchyFarTail = 1e-150;
 
 detail::BetaShape TShape(int df) {
   return detail::MakeBetaShape(df / 2.0, 0.5);
@@ -66,6 +67,10 @@ double TQuantileApprox(int df, double p) {
 
 double TQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
+  // With one degree of freedom the quantile below 1e-150 lies beyond 1e149, where t^2 and the
+  // tail's arguments leave the doubles; there the Cauchy quantile -cot(pi p) is -1 / (pi p) to
+  // the last bit (infinite only for a p below 1e-308).
+  if (df == 1 && p < kCauchyFarTail) return -1 / (std::numbers::pi * p);
   const double s0 = TQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
   const detail::BetaShape shape = TShape(df);
@@ -80,6 +85,11 @@ double TQuantile(int df, double p) {
   const auto tail = [&shape, df](double u) { return TTail(shape, df, u, detail::kFullPrecision); };
   const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(t));
   return p < 0.5 ? -u : u;
+}
+
+double TQuantileUpper(int df, double alpha) {
+  // By symmetry the value with alpha above it is minus the one with alpha below it.
+  return -TQuantile(df, alpha);
 }
 
 }  // namespace stavik
