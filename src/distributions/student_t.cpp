@@ -1,5 +1,6 @@
 #include "distributions/student_t.h"
 
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,13 @@ detail::TailPoint TTail(const detail::BetaShape& shape, int df, double t, double
   // The derivative of the tail is the prefactor over |t|; at t = 0 both vanish.
   const double density = t == 0 ? 0 : tails.prefactor / std::fabs(t);
   return {0.5 * tails.lower, density, -(n + 1) * std::fabs(t) / (n + t2)};
+}
+
+// With one degree of freedom the quantile beyond a tail below 1e-150 lies beyond 1e149, where
+// t^2 and the tail's arguments leave the doubles; there the Cauchy quantile cot(pi alpha) is
+// 1 / (pi alpha) to the last bit, infinite for an alpha below 1e-308.
+double CauchyFarTail(double alpha) {
+  return 1 / (std::numbers::pi * alpha);
 }
 
 }  // namespace
@@ -67,10 +75,8 @@ double TQuantileApprox(int df, double p) {
 
 double TQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
-  // With one degree of freedom the quantile below 1e-150 lies beyond 1e149, where t^2 and the
-  // tail's arguments leave the doubles; there the Cauchy quantile -cot(pi p) is -1 / (pi p) to
-  // the last bit (infinite only for a p below 1e-308).
-  if (df == 1 && p < kCauchyFarTail) return -1 / (std::numbers::pi * p);
+  // The search stays within the doubles: below 1e-308 the value would be -infinity.
+  if (df == 1 && p < kCauchyFarTail) return -std::fmin(CauchyFarTail(p), DBL_MAX);
   const double s0 = TQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
   const detail::BetaShape shape = TShape(df);
@@ -88,6 +94,9 @@ double TQuantile(int df, double p) {
 }
 
 double TQuantileUpper(int df, double alpha) {
+  if (!(alpha > 0 && alpha < 1) || df < 1) return 0;
+  // Not held within the doubles: a critical value that cannot be represented is no number.
+  if (df == 1 && alpha < kCauchyFarTail) return CauchyFarTail(alpha);
   // By symmetry the value with alpha above it is minus the one with alpha below it.
   return -TQuantile(df, alpha);
 }
