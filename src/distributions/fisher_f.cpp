@@ -83,7 +83,14 @@ double FQuantileFromTail(int df1, int df2, bool lower, double tail) {
     const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 * v + n2);
     return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor, log_density_slope};
   };
-  return detail::PolishQuantile(point, !lower, tail, x);
+  const double value = detail::PolishQuantile(point, !lower, tail, x);
+  // With small df the upper quantile of a tiny tail can lie beyond the largest double (beyond
+  // 1e300 at 1e-300 for df 1 and 1), or beyond DBL_MAX / df1, where df1 * x overflows; the
+  // polish then stops at that edge with a tail far from the target, and the value is not a
+  // number that can be shown.
+  const double reached = point(value).tail;
+  if (!lower && !(reached <= 2 * tail && reached >= tail / 2)) return HUGE_VAL;
+  return value;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -34,6 +35,10 @@ void ExpectUpperTail(const Dist& dist, Ours ours, double relative = kRelative) {
       exact = boost::math::quantile(boost::math::complement(dist, static_cast<long double>(alpha)));
     } catch (const boost::math::evaluation_error&) {
       EXPECT_TRUE(std::isfinite(value) && value > 0) << value;
+      continue;
+    }
+    if (exact > DBL_MAX) {
+      EXPECT_TRUE(std::isinf(value)) << value;  // beyond the doubles: no number to show
       continue;
     }
     EXPECT_NEAR(value, static_cast<double>(exact),
@@ -67,6 +72,12 @@ TEST(UpperTail, TinyAlphasWithOneDegreeOfFreedom) {
   EXPECT_NEAR(TQuantileUpper(1, 1e-300), 3.183098861837907e299, 1e-12 * 3.183098861837907e299);
   EXPECT_NEAR(TQuantileUpper(1, 1e-149), 3.183098861837907e148, 1e-12 * 3.183098861837907e148);
   EXPECT_TRUE(std::isinf(TQuantileUpper(1, 1e-320)));
+}
+
+TEST(UpperTail, FBeyondTheLargestDoubleIsInfinite) {
+  // With df 1 and 1 the value is about 4 / (pi alpha)^2: 4e599 at 1e-300.
+  EXPECT_TRUE(std::isinf(FQuantileUpper(1, 1, 1e-300)));
+  EXPECT_NEAR(FQuantileUpper(1, 1, 1e-150), 4.052847345693511e299, 1e-12 * 4.052847345693511e299);
 }
 
 TEST(UpperTail, FQuantileUpper) {
