@@ -1,5 +1,8 @@
 #include "app/calc_handlers.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "distributions/distributions.h"
 #include "numtext/numtext.h"
 
@@ -10,11 +13,22 @@ bool IsProbability(double alpha) {
   return alpha > 0 && alpha < 1;
 }
 
-// The quantiles are taken at 1 - alpha (one-sided) or 1 - alpha / 2. A level so small that this
-// rounds to 1 (1e-17, say) has no critical value the routines can give: the quantile of 1 would
-// show as 0.
-bool IsComputableLevel(double alpha, bool one_sided) {
-  return IsProbability(alpha) && (one_sided ? 1 - alpha : 1 - alpha / 2) < 1;
+// The probability beyond the upper critical value. The critical values are taken from it
+// directly, never from 1 - alpha, which keeps a tiny level only to a few digits and rounds 1e-17
+// to 1. Halving the smallest doubles gives 0, which has no critical value.
+double TailLevel(double alpha, bool one_sided) {
+  return one_sided ? alpha : alpha / 2;
+}
+bool HasCriticalValue(double alpha, bool one_sided) {
+  return IsProbability(alpha) && IsProbability(TailLevel(alpha, one_sided));
+}
+
+// A critical value too far out to be a double (an F or t beyond 1e308) has nothing to show.
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
 }
 
 // A typed number must be one complete real number; a point or a comma may separate decimals.
@@ -59,18 +73,19 @@ void CalcHandlers::niCritZProbChange() {
   f_.RBCritOnesEnabled->SetEnabled(valid);
   f_.LblCritZEnabled->SetEnabled(valid);
   const bool one_sided = f_.RBCritOnes->Checked();
-  if (!IsComputableLevel(alpha, one_sided)) return ShowCritInvalid(*f_.NLCritZ, *f_.NLCritZLow);
+  if (!HasCriticalValue(alpha, one_sided)) return ShowCritInvalid(*f_.NLCritZ, *f_.NLCritZLow);
+  const double z = NormalQuantileUpper(TailLevel(alpha, one_sided));
+  if (!std::isfinite(z)) return ShowCritInvalid(*f_.NLCritZ, *f_.NLCritZLow);
 
   f_.plots->SetCritChartInvalid(false);
   if (one_sided) {
-    f_.NLCritZ->SetValue(NormalQuantile(1 - alpha));
+    f_.NLCritZ->SetValue(z);
     f_.NLCritZLow->SetVisible(false);
   } else {
-    const double z2 = NormalQuantile(1 - alpha / 2);
-    f_.NLCritZLow->SetValue(-z2);
+    f_.NLCritZLow->SetValue(-z);
     f_.NLCritZLow->SetEmpty(false);
     f_.NLCritZLow->SetVisible(true);
-    f_.NLCritZ->SetValue(z2);
+    f_.NLCritZ->SetValue(z);
   }
   f_.plots->PlotNormalCrit(one_sided, f_.NLCritZ->Value());
   f_.NLCritZ->SetEmpty(false);
@@ -90,17 +105,18 @@ void CalcHandlers::niCritXDFChange() {
   const int n = ToDegreesOfFreedom(f_.niCritXDF->Value());
   const double alpha = f_.niCritXAlpha->Value();
   const bool one_sided = f_.RBCritXOnes->Checked();
-  if (n < 1 || !IsComputableLevel(alpha, one_sided)) {
+  if (n < 1 || !HasCriticalValue(alpha, one_sided))
     return ShowCritInvalid(*f_.NLCritX, *f_.NLCritXLow);
-  }
+  // The lower value has alpha / 2 below it, taken directly from the lower tail.
+  const double upper = ChiSqQuantileUpper(n, TailLevel(alpha, one_sided));
+  const double lower = one_sided ? 0 : ChiSqQuantile(n, alpha / 2);
+  if (!AllFinite({upper, lower})) return ShowCritInvalid(*f_.NLCritX, *f_.NLCritXLow);
   f_.plots->SetCritChartInvalid(false);
-  double p = 1 - alpha;
   if (!one_sided) {
-    f_.NLCritXLow->SetValue(ChiSqQuantile(n, alpha / 2));
+    f_.NLCritXLow->SetValue(lower);
     f_.NLCritXLow->SetEmpty(false);
-    p = 1 - alpha / 2;
   }
-  f_.NLCritX->SetValue(ChiSqQuantile(n, p));
+  f_.NLCritX->SetValue(upper);
   f_.NLCritXLow->SetVisible(!one_sided);
   f_.NLCritX->SetEmpty(false);
   // One-sided, the lower value is whatever the label last held; the plot ignores it.
@@ -121,17 +137,16 @@ void CalcHandlers::niCritTDFChange() {
   const int n = ToDegreesOfFreedom(f_.niCritTDF->Value());
   const double alpha = f_.niCritTAlpha->Value();
   const bool one_sided = f_.RBCritTOnes->Checked();
-  if (n < 1 || !IsComputableLevel(alpha, one_sided)) {
+  if (n < 1 || !HasCriticalValue(alpha, one_sided))
     return ShowCritInvalid(*f_.NLCritT, *f_.NLCritTLow);
-  }
+  const double t = TQuantileUpper(n, TailLevel(alpha, one_sided));
+  if (!std::isfinite(t)) return ShowCritInvalid(*f_.NLCritT, *f_.NLCritTLow);
   f_.plots->SetCritChartInvalid(false);
+  f_.NLCritT->SetValue(t);
   if (one_sided) {
-    f_.NLCritT->SetValue(TQuantile(n, 1 - alpha));
     f_.NLCritTLow->SetVisible(false);
   } else {
-    const double t2 = TQuantile(n, 1 - alpha / 2);
-    f_.NLCritT->SetValue(t2);
-    f_.NLCritTLow->SetValue(-t2);
+    f_.NLCritTLow->SetValue(-t);
     f_.NLCritTLow->SetEmpty(false);
     f_.NLCritTLow->SetVisible(true);
   }
@@ -156,17 +171,19 @@ void CalcHandlers::niCritFdf1Change() {
   const double alpha = f_.niCritFAlpha->Value();
   const bool one_sided = f_.RBCritFOnes->Checked();
   if (num < 1 || den < 1 || !IsCompleteNumber(*f_.niCritFAlpha) ||
-      !IsComputableLevel(alpha, one_sided)) {
+      !HasCriticalValue(alpha, one_sided)) {
     return ShowCritInvalid(*f_.NLCritF, *f_.NLCritFLow);
   }
+  // The lower value has alpha / 2 below it, taken directly from the lower tail.
+  const double upper = FQuantileUpper(num, den, TailLevel(alpha, one_sided));
+  const double lower = one_sided ? 0 : FQuantile(num, den, alpha / 2);
+  if (!AllFinite({upper, lower})) return ShowCritInvalid(*f_.NLCritF, *f_.NLCritFLow);
   f_.plots->SetCritChartInvalid(false);
-  double p = 1 - alpha;
   if (!one_sided) {
-    f_.NLCritFLow->SetValue(FQuantile(num, den, alpha / 2));
+    f_.NLCritFLow->SetValue(lower);
     f_.NLCritFLow->SetEmpty(false);
-    p = 1 - alpha / 2;
   }
-  f_.NLCritF->SetValue(FQuantile(num, den, p));
+  f_.NLCritF->SetValue(upper);
   f_.NLCritFLow->SetVisible(!one_sided);
   f_.NLCritF->SetEmpty(false);
   f_.plots->PlotFCrit(num, den, one_sided, f_.NLCritFLow->Value(), f_.NLCritF->Value());

@@ -112,6 +112,14 @@ std::vector<std::string> ClientCommandLine(const Options& o) {
   return line;
 }
 
+// A request nobody acknowledged (the server ended, or stopped answering) gets the same empty
+// answer as one the server answered with nothing; only the acknowledgement tells them apart.
+void ExpectAnswer(const TkdbDemonClient& client, const std::string& what) {
+  if (!client.LastRequestAcknowledged()) {
+    throw Failure("the server did not acknowledge " + what + "; it may have ended or hung");
+  }
+}
+
 int Listen(TkdbDemonClient& client, std::ostream& out) {
   client.OnParamsChange = [&](Persistent*) {
     out << "params " << Cp1252ToUtf8(Join(client.Params(), 1)) << "\n" << std::flush;
@@ -132,8 +140,14 @@ int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {
   const bool wait = !args.empty() && args[0] == "--wait";
   if (wait) args.erase(args.begin());
   if (args.empty()) throw UsageError("execute needs a program name");
-  const int result = client.ExecuteProgram(Utf8ToCp1252(args[0]), Utf8ToCp1252(JoinQuoted(args, 1)),
-                                           /*show=*/1, wait);
+  int result = 0;
+  try {
+    result = client.ExecuteProgram(Utf8ToCp1252(args[0]), Utf8ToCp1252(JoinQuoted(args, 1)),
+                                   /*show=*/1, wait);
+  } catch (const EDuxlo&) {
+    ExpectAnswer(client, "the request");  // the clearer message when the server never answered
+    throw;
+  }
   out << result << "\n";
   return 0;
 }
@@ -167,9 +181,11 @@ int Run(const Options& o, std::ostream& out) {
   client->BeginLoading();
   client->EndLoading();  // registers, loads the translation, checks for a first instance
   if (client->SecondInstance()) {
+    ExpectAnswer(*client, "the handover");
     out << "handed over to the running instance\n";
     return 0;
   }
+  ExpectAnswer(*client, "the registration");
 
   const std::string arg = o.args.empty() ? std::string() : Utf8ToCp1252(o.args[0]);
   if (o.command == "listen") return Listen(*client, out);
@@ -177,16 +193,24 @@ int Run(const Options& o, std::ostream& out) {
   if (o.command == "find" || o.command == "find-window") {
     std::unique_ptr<TEntity> found =
         window ? client->FindByWindow(*window) : client->FindByTitle(arg);
+    ExpectAnswer(*client, "the request");
     if (!found) throw Failure("no client \"" + o.args[0] + "\" is registered");
     PrintEntity(out, *found);
   } else if (o.command == "value") {
-    out << Cp1252ToUtf8(client->GetValue(arg)) << "\n";
+    const std::string value = client->GetValue(arg);
+    ExpectAnswer(*client, "the request");
+    out << Cp1252ToUtf8(value) << "\n";
   } else if (o.command == "map") {
-    out << Cp1252ToUtf8(client->MapName(arg)) << "\n";
+    const std::string mapped = client->MapName(arg);
+    ExpectAnswer(*client, "the request");
+    out << Cp1252ToUtf8(mapped) << "\n";
   } else if (o.command == "path") {
-    out << Cp1252ToUtf8(client->FindPath(arg)) << "\n";
+    const std::string path = client->FindPath(arg);
+    ExpectAnswer(*client, "the request");
+    out << Cp1252ToUtf8(path) << "\n";
   } else if (o.command == "document") {
     const auto document = client->GetDocument(arg);
+    ExpectAnswer(*client, "the request");
     if (!document) throw Failure("no document \"" + o.args[0] + "\"");
     if (o.args.size() == 2) {
       std::ofstream file(o.args[1], std::ios::binary);
@@ -204,7 +228,9 @@ int Run(const Options& o, std::ostream& out) {
     for (const std::string& p : params) text += p + "\r\n";
     TDuxloMessageStream message(kMsgParameters);
     message.WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    client->SendRequest(client->ServerEntity(), message, nullptr);
+    if (!client->SendRequest(client->ServerEntity(), message, nullptr)) {
+      ExpectAnswer(*client, "the parameters");
+    }
   }
   return 0;
 }

@@ -36,25 +36,47 @@ double ChiSqQuantileApprox(int df, double p) {
   return x0 < 0 ? 0 : x0;
 }
 
-double ChiSqQuantile(int df, double p) {
-  if (!(p > 0 && p < 1) || df < 1) return 0;
-  const double s0 = ChiSqQuantileApprox(df, p);
+namespace {
+
+// The quantile with the probability `tail` below it (`lower`) or above it, for tail <= 0.5: the
+// smaller tail, which keeps its relative precision however small it is.
+double ChiSqQuantileFromTail(int df, bool lower, double tail) {
+  // The normal quantile with the same tail starts the search: from 1 - tail it would be lost.
+  const double z = lower ? detail::NormalQuantileSearch(tail) : -detail::NormalQuantileSearch(tail);
+  const double c = kWilsonHilferty / df;
+  const double r = z * std::sqrt(c) + (1 - c);
+  const double s0 = std::fmax(df * r * r * r, 0);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
   const detail::GammaShape shape = detail::MakeGammaShape(df / 2.0);
-  const auto cdf = [&shape](double x) {
-    return detail::IncGammaTails(shape, x / 2, detail::kCoarsePrecision).lower;
+  // The search needs a rising function: the upper tail enters it negated.
+  const auto cdf = [&shape, lower](double x) {
+    const detail::Tails tails = detail::IncGammaTails(shape, x / 2, detail::kCoarsePrecision);
+    return lower ? tails.lower : -tails.upper;
   };
   // The bracket may be widened below 0, where the probability is 0; for a tiny p that already
   // lies within the tolerance, and a chi-square value is never negative.
-  const double x = detail::SearchQuantile(cdf, p, s0 - kBracketFactor * w, s0 + kBracketFactor * w);
-  // The polish works on the smaller tail, where the probability keeps its relative precision.
-  const bool lower = p <= 0.5;
-  const auto tail = [&shape, lower](double v) {
+  const double x = detail::SearchQuantile(cdf, lower ? tail : -tail, s0 - kBracketFactor * w,
+                                          s0 + kBracketFactor * w);
+  const auto point = [&shape, lower](double v) {
     const detail::Tails tails = detail::IncGammaTails(shape, v / 2);
     return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor / v,
                              (shape.a - 1) / v - 0.5};
   };
-  return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
+  return detail::PolishQuantile(point, !lower, tail, x);
+}
+
+}  // namespace
+
+double ChiSqQuantile(int df, double p) {
+  if (!(p > 0 && p < 1) || df < 1) return 0;
+  // 1 - p is exact for p above one half.
+  return p <= 0.5 ? ChiSqQuantileFromTail(df, true, p) : ChiSqQuantileFromTail(df, false, 1 - p);
+}
+
+double ChiSqQuantileUpper(int df, double alpha) {
+  if (!(alpha > 0 && alpha < 1) || df < 1) return 0;
+  return alpha <= 0.5 ? ChiSqQuantileFromTail(df, false, alpha)
+                      : ChiSqQuantileFromTail(df, true, 1 - alpha);
 }
 
 }  // namespace stavik

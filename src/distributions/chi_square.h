@@ -17,4 +17,9 @@ double ChiSqQuantileApprox(int df, double p);
 // x with ChiSqCdf(df, x) = p to 1e-8; 0 when p is not inside (0, 1) or df < 1.
 double ChiSqQuantile(int df, double p);
 
+// The upper critical value: x with ChiSqCdf(df, x) = 1 - alpha, taken from alpha itself rather
+// than from 1 - alpha, which keeps a tiny alpha only to a few digits or rounds it to 1; 0 when
+// alpha is not inside (0, 1) or df < 1.
+double ChiSqQuantileUpper(int df, double alpha);
+
 }  // namespace stavik

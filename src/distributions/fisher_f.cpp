@@ -13,16 +13,17 @@ namespace {
 
 constexpr double kBracketFactor = 0.1;
 
-// Start value of the quantile search: a normal-theory approximation of ln(F) / 2.
-double FQuantileStart(int df1, int df2, double p) {
-  const double z = detail::NormalQuantileSearch(p);
+// Start value of the quantile search from the normal quantile z with the same tail: a
+// normal-theory approximation of ln(F) / 2.
+double FQuantileStart(int df1, int df2, double z) {
   const double h = 2 / (1.0 / df2 + 1.0 / df1);
   const double lambda = (z * z - 3) / 6;
   const double w = z * std::sqrt(h + lambda) / h -
                    (1.0 / df1 - 1.0 / df2) * (lambda + 0.8333333333333334 - 0.6666666666666666 / h);
-  // exp(2 * w) underflows for p far below 1e-100 with small df; a bracket of zero width
-  // could never be widened, so the start is kept positive.
-  return std::fmax(std::exp(2 * w), DBL_MIN);
+  // exp(2 * w) underflows for a tail far below 1e-100 with small df and overflows for such an
+  // upper tail; a bracket of zero width could never be widened, and one beyond the largest
+  // double could not be split, so the start is kept positive and finite.
+  return std::fmin(std::fmax(std::exp(2 * w), DBL_MIN), DBL_MAX / 4);
 }
 
 detail::BetaShape FShape(int df1, int df2) {
@@ -59,25 +60,52 @@ double FDensity(int df1, int df2, double x) {
   return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).prefactor;
 }
 
-double FQuantile(int df1, int df2, double p) {
-  if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) return 0;
-  const double s0 = FQuantileStart(df1, df2, p);
+namespace {
+
+// The quantile with the probability `tail` below it (`lower`) or above it, for tail <= 0.5: the
+// smaller tail, which keeps its relative precision however small it is.
+double FQuantileFromTail(int df1, int df2, bool lower, double tail) {
+  // The normal quantile with the same tail starts the search: from 1 - tail it would be lost.
+  const double z = lower ? detail::NormalQuantileSearch(tail) : -detail::NormalQuantileSearch(tail);
+  const double s0 = FQuantileStart(df1, df2, z);
   const detail::BetaShape shape = FShape(df1, df2);
-  const auto cdf = [&shape, df1, df2](double x) {
-    return FTails(shape, df1, df2, x, detail::kCoarsePrecision).lower;
+  // The search needs a rising function: the upper tail enters it negated.
+  const auto cdf = [&shape, df1, df2, lower](double x) {
+    const detail::Tails tails = FTails(shape, df1, df2, x, detail::kCoarsePrecision);
+    return lower ? tails.lower : -tails.upper;
   };
   // As for chi-square: widening may take the bracket below 0, but an F value is never negative.
-  const double x = detail::SearchQuantile(cdf, p, std::fmax(s0 - kBracketFactor * s0, 0),
-                                          s0 + kBracketFactor * s0);
-  // The polish works on the smaller tail, where the probability keeps its relative precision.
-  const bool lower = p <= 0.5;
+  const double x = detail::SearchQuantile(
+      cdf, lower ? tail : -tail, std::fmax(s0 - kBracketFactor * s0, 0), s0 + kBracketFactor * s0);
   const double n1 = df1, n2 = df2;
-  const auto tail = [&shape, df1, df2, n1, n2, lower](double v) {
+  const auto point = [&shape, df1, df2, n1, n2, lower](double v) {
     const detail::Tails tails = FTails(shape, df1, df2, v, detail::kFullPrecision);
     const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 * v + n2);
     return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor, log_density_slope};
   };
-  return detail::PolishQuantile(tail, !lower, lower ? p : 1 - p, x);
+  const double value = detail::PolishQuantile(point, !lower, tail, x);
+  // With small df the upper quantile of a tiny tail can lie beyond the largest double (beyond
+  // 1e300 at 1e-300 for df 1 and 1), or beyond DBL_MAX / df1, where df1 * x overflows; the
+  // polish then stops at that edge with a tail far from the target, and the value is not a
+  // number that can be shown.
+  const double reached = point(value).tail;
+  if (!lower && !(reached <= 2 * tail && reached >= tail / 2)) return HUGE_VAL;
+  return value;
+}
+
+}  // namespace
+
+double FQuantile(int df1, int df2, double p) {
+  if (!(p > 0 && p < 1) || df1 < 1 || df2 < 1) return 0;
+  // 1 - p is exact for p above one half.
+  return p <= 0.5 ? FQuantileFromTail(df1, df2, true, p)
+                  : FQuantileFromTail(df1, df2, false, 1 - p);
+}
+
+double FQuantileUpper(int df1, int df2, double alpha) {
+  if (!(alpha > 0 && alpha < 1) || df1 < 1 || df2 < 1) return 0;
+  return alpha <= 0.5 ? FQuantileFromTail(df1, df2, false, alpha)
+                      : FQuantileFromTail(df1, df2, true, 1 - alpha);
 }
 
 }  // namespace stavik

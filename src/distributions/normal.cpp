@@ -85,4 +85,9 @@ double NormalQuantile(double p) {
   return p < 0.5 ? -u : u;
 }
 
+double NormalQuantileUpper(double alpha) {
+  // By symmetry the value with alpha above it is minus the one with alpha below it.
+  return -NormalQuantile(alpha);
+}
+
 }  // namespace stavik

@@ -18,6 +18,11 @@ double NormalQuantileApprox(double p);
 // then polished); 0 when p is not inside (0, 1).
 double NormalQuantile(double p);
 
+// The upper critical value: z with a probability of alpha beyond it, taken from alpha itself
+// rather than from 1 - alpha, which keeps a tiny alpha only to a few digits or rounds it to 1;
+// 0 when alpha is not inside (0, 1).
+double NormalQuantileUpper(double alpha);
+
 namespace detail {
 
 // The bisection alone, good to a relative 1e-8 on the probability: the start values of the other

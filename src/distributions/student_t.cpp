@@ -1,5 +1,6 @@
 #include "distributions/student_t.h"
 
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
+constexpr double kCauchyFarTail = 1e-150;
 
 detail::BetaShape TShape(int df) {
   return detail::MakeBetaShape(df / 2.0, 0.5);
@@ -29,6 +31,13 @@ detail::TailPoint TTail(const detail::BetaShape& shape, int df, double t, double
   // The derivative of the tail is the prefactor over |t|; at t = 0 both vanish.
   const double density = t == 0 ? 0 : tails.prefactor / std::fabs(t);
   return {0.5 * tails.lower, density, -(n + 1) * std::fabs(t) / (n + t2)};
+}
+
+// With one degree of freedom the quantile beyond a tail below 1e-150 lies beyond 1e149, where
+// t^2 and the tail's arguments leave the doubles; there the Cauchy quantile cot(pi alpha) is
+// 1 / (pi alpha) to the last bit, infinite for an alpha below 1e-308.
+double CauchyFarTail(double alpha) {
+  return 1 / (std::numbers::pi * alpha);
 }
 
 }  // namespace
@@ -66,6 +75,8 @@ double TQuantileApprox(int df, double p) {
 
 double TQuantile(int df, double p) {
   if (!(p > 0 && p < 1) || df < 1) return 0;
+  // The search stays within the doubles: below 1e-308 the value would be -infinity.
+  if (df == 1 && p < kCauchyFarTail) return -std::fmin(CauchyFarTail(p), DBL_MAX);
   const double s0 = TQuantileApprox(df, p);
   const double w = std::fmax(std::fabs(s0), kMinStartMagnitude);
   const detail::BetaShape shape = TShape(df);
@@ -80,6 +91,14 @@ double TQuantile(int df, double p) {
   const auto tail = [&shape, df](double u) { return TTail(shape, df, u, detail::kFullPrecision); };
   const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(t));
   return p < 0.5 ? -u : u;
+}
+
+double TQuantileUpper(int df, double alpha) {
+  if (!(alpha > 0 && alpha < 1) || df < 1) return 0;
+  // Not held within the doubles: a critical value that cannot be represented is no number.
+  if (df == 1 && alpha < kCauchyFarTail) return CauchyFarTail(alpha);
+  // By symmetry the value with alpha above it is minus the one with alpha below it.
+  return -TQuantile(df, alpha);
 }
 
 }  // namespace stavik

@@ -19,4 +19,8 @@ double TQuantileApprox(int df, double p);
 // t with TCdf(df, t) = p to 1e-8; 0 when p is not inside (0, 1) or df < 1.
 double TQuantile(int df, double p);
 
+// The upper critical value: t with a probability of alpha beyond it, taken from alpha itself
+// rather than from 1 - alpha; 0 when alpha is not inside (0, 1) or df < 1.
+double TQuantileUpper(int df, double alpha);
+
 }  // namespace stavik

@@ -143,12 +143,14 @@ TimeStamp TkdbCustomDemon::NextStamp() {
   return stamp;
 }
 
-void TkdbCustomDemon::SendRequest(TEntity& peer, TDuxloMessageStream& message,
+bool TkdbCustomDemon::SendRequest(TEntity& peer, TDuxloMessageStream& message,
                                   TDuxloMessageStream* reply) {
   if (reply) *reply = TDuxloMessageStream();
-  if (!endpoint_) return;
+  last_request_acknowledged_ = false;
+  if (!endpoint_) return false;
   message.SetStamp(NextStamp());
-  endpoint_->Send(PeerPath(peer.Window()), message.Code(), message.Body());
+  last_request_acknowledged_ =
+      endpoint_->Send(PeerPath(peer.Window()), message.Code(), message.Body());
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->Stamp() == message.Stamp() && it->Sender().Window() == peer.Window()) {
       if (reply) {
@@ -156,9 +158,10 @@ void TkdbCustomDemon::SendRequest(TEntity& peer, TDuxloMessageStream& message,
         reply->SetPosition(0);
       }
       pending_.erase(it);
-      return;
+      break;
     }
   }
+  return last_request_acknowledged_;
 }
 
 void TkdbCustomDemon::SendReply(const TDuxloMessageStream& request, TDuxloMessageStream& reply) {

@@ -72,8 +72,12 @@ class TkdbCustomDemon : public Component {
   const std::string& LastError() const { return last_error_; }
 
   // Stamps `message` and sends it to `peer`; the reply found by its time stamp goes to `reply`
-  // (left empty, code 0, when none came).
-  void SendRequest(TEntity& peer, TDuxloMessageStream& message, TDuxloMessageStream* reply);
+  // (left empty, code 0, when none came). Returns whether the peer acknowledged the message:
+  // false when it is gone, or did not answer in time.
+  bool SendRequest(TEntity& peer, TDuxloMessageStream& message, TDuxloMessageStream* reply);
+  // Whether the last request sent was acknowledged: the requests behind FindByTitle, GetValue
+  // and the like answer an empty text alike when nobody answered at all.
+  bool LastRequestAcknowledged() const { return last_request_acknowledged_; }
   // Sends `reply` as code 4097 with the request's time stamp to the request's sender.
   void SendReply(const TDuxloMessageStream& request, TDuxloMessageStream& reply);
   // Serves the endpoint for at most `timeout_ms` (for owners without an application loop).
@@ -137,6 +141,7 @@ class TkdbCustomDemon : public Component {
   bool use_tessaly_server_ = true;
   bool second_instance_ = false;
   bool quit_received_ = false;
+  bool last_request_acknowledged_ = true;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

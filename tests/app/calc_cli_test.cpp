@@ -51,6 +51,29 @@ TEST(CalcCommand, ChiSquareQuantileRoundsToTheTableValue) {
   EXPECT_NEAR(std::stod(r.out), 11.0705, 5e-5);
 }
 
+TEST(CalcCommand, UpperQuantilesTakeTheLevelItself) {
+  // 1 - 1e-17 is 1, whose quantile is none: the upper-tail functions start from 1e-17.
+  struct Case {
+    std::vector<std::string> args;
+    double value;
+  };
+  const Case cases[] = {
+      {{"NormalQuantileUpper", "1e-17"}, 8.4937932241095981},
+      {{"ChiSqQuantileUpper", "5", "1e-17"}, 89.177881174317013},
+      {{"TQuantileUpper", "5", "1e-17"}, 3939.6234445579057},
+      {{"FQuantileUpper", "5", "5", "1e-17"}, 12416508.307928158},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    ASSERT_EQ(r.status, 0) << c.args[0] << r.err;
+    EXPECT_NEAR(std::stod(r.out), c.value, 1e-12 * c.value) << c.args[0];
+  }
+  // F with one and one degrees of freedom lies near 4e599 at 1e-300: no double holds it.
+  const CalcRun r = Calc({"FQuantileUpper", "1", "1", "1e-300"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no finite value"), std::string::npos) << r.err;
+}
+
 TEST(CalcCommand, BadCommandLinesExitWithTwoAndSayWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -117,8 +140,10 @@ TEST(CalcCommand, NoFiniteValueExitsWithOne) {
 TEST(CalcCommand, ListNamesEveryFunctionWithItsArguments) {
   const CalcRun r = Calc({"--list"});
   EXPECT_EQ(r.status, 0);
-  for (const char* line : {"ChiSqQuantile df x\n", "ReadFloatText text exponent separator pos\n",
-                           "FCdf df1 df2 x\n", "Log10 x\n"}) {
+  for (const char* line :
+       {"ChiSqQuantile df x\n", "ReadFloatText text exponent separator pos\n", "FCdf df1 df2 x\n",
+        "Log10 x\n", "NormalQuantileUpper x\n", "ChiSqQuantileUpper df x\n",
+        "TQuantileUpper df x\n", "FQuantileUpper df1 df2 x\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }
 }

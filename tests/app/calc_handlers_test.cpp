@@ -140,15 +140,24 @@ TEST_F(CalcHandlersTest, InvalidCriticalRunEmptiesTheLowerOutputToo) {
 
 // 1 - alpha (one-sided) or 1 - alpha / 2 (two-sided) must stay below 1, else the quantile of 1
 // would show 0 as the critical value.
-TEST_F(CalcHandlersTest, LevelTooSmallToComputeShowsTheNoticeInsteadOfZero) {
+TEST_F(CalcHandlersTest, TinyLevelsGiveTheirCriticalValuesInAllDigits) {
+  // Taken from 1 - alpha, 1e-17 rounded to 1 and 1e-12 kept only four digits; the values come
+  // from Boost.Math in long double, with the default df (5, and 5 and 5 for F).
   struct Case {
     const char* alpha;
     bool one_sided;
-    bool computable;
+    double z, x, t, f;
+    double x_low, f_low;  // two-sided only
   };
   const Case cases[] = {
-      {"1e-17", true, false},  {"1e-17", false, false}, {"1e-16", true, true},
-      {"1e-16", false, false}, {"1e-15", false, true},
+      {"1e-17", true, 8.4937932241095981, 89.177881174317013, 3939.6234445579057,
+       12416508.307928158, 0, 0},
+      {"1e-17", false, 8.5739440767208828, 90.610949706858236, 4525.4391213627701,
+       16383681.392928451, 3.8837253057600907e-07, 6.1036343176913919e-08},
+      {"1e-12", true, 7.0344838253011319, 65.238636213367845, 393.95695957760377, 124163.6687916499,
+       0, 0},
+      {"1e-300", true, 37.047096299361199, 1400.6405856530269, 1.5683925590993378e+60,
+       1.9678841755505359e+120, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.alpha) + (c.one_sided ? " one-sided" : " two-sided"));
@@ -159,16 +168,54 @@ TEST_F(CalcHandlersTest, LevelTooSmallToComputeShowsTheNoticeInsteadOfZero) {
     w.RBCritFOnes.checked = c.one_sided;
     w.plots.Take();
     for (int tab = 0; tab < 4; ++tab) h.RecomputeTab(tab);
-    for (auto* out : {&w.NLCritZ, &w.NLCritX, &w.NLCritT, &w.NLCritF}) {
-      EXPECT_EQ(out->empty, !c.computable);
-      EXPECT_TRUE(!c.computable || out->value > 5) << out->value;
+    const std::pair<const testing::FakeOutput*, double> expected[] = {
+        {&w.NLCritZ, c.z}, {&w.NLCritX, c.x}, {&w.NLCritT, c.t}, {&w.NLCritF, c.f}};
+    for (const auto& [out, value] : expected) {
+      EXPECT_FALSE(out->empty);
+      EXPECT_NEAR(out->value, value, 1e-12 * value);
+    }
+    if (!c.one_sided) {
+      EXPECT_NEAR(w.NLCritZLow.value, -c.z, 1e-12 * c.z);
+      EXPECT_NEAR(w.NLCritTLow.value, -c.t, 1e-12 * c.t);
+      EXPECT_NEAR(w.NLCritXLow.value, c.x_low, 1e-12 * c.x_low);
+      EXPECT_NEAR(w.NLCritFLow.value, c.f_low, 1e-12 * c.f_low);
     }
     const Calls calls = w.plots.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetCritChartInvalid(1)"), 0);
+  }
+}
+
+TEST_F(CalcHandlersTest, LevelWithNoCriticalValueShowsTheNotice) {
+  struct Case {
+    const char* alpha;
+    bool one_sided;
+    int df;
+  };
+  // 0 and 1 are no levels; half the smallest double is 0; with one degree of freedom t and F
+  // at 1e-320 lie beyond the largest double.
+  const Case cases[] = {
+      {"0", true, 5}, {"1", false, 5}, {"", true, 5}, {"4.9e-324", false, 5}, {"1e-320", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.alpha) + (c.one_sided ? " one-sided" : " two-sided"));
+    for (auto* alpha : {&w.niCritZProb, &w.niCritXAlpha, &w.niCritTAlpha, &w.niCritFAlpha}) {
+      alpha->Set(c.alpha);
+    }
+    const std::string df = std::to_string(c.df);
+    for (auto* field : {&w.niCritXDF, &w.niCritTDF, &w.niCritFdf1, &w.niCritFdf2}) {
+      field->Set(df.c_str());
+    }
+    w.RBCritOnes.checked = w.RBCritXOnes.checked = w.RBCritTOnes.checked = c.one_sided;
+    w.RBCritFOnes.checked = c.one_sided;
+    w.plots.Take();
+    for (int tab = 0; tab < 4; ++tab) h.RecomputeTab(tab);
+    const bool t_and_f_only = c.df == 1;
+    EXPECT_EQ(w.NLCritZ.empty, !t_and_f_only);
+    EXPECT_EQ(w.NLCritX.empty, !t_and_f_only);
+    EXPECT_TRUE(w.NLCritT.empty);
+    EXPECT_TRUE(w.NLCritF.empty);
+    const Calls calls = w.plots.Take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetCritChartInvalid(1)"),
-              c.computable ? 0 : 4);
-    // A level inside (0, 1) keeps the normal tab's choice of sides usable.
-    EXPECT_TRUE(w.RBCritOnesEnabled.enabled);
-    EXPECT_TRUE(w.RBCritTwoSEnabled.enabled);
+              t_and_f_only ? 2 : 4);
   }
 }
 

@@ -118,13 +118,16 @@ TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
 
 TEST(ScriptedWindow, UncomputableLevelsLeaveNoStaleCriticalValues) {
   const ScriptRun r = Script(
-      "set niCritZProb 0.00000000000000001\nprint NLCritZ.DisplayText RBCritTwoS.Enabled\n"
+      // 1 - 1e-17 rounds to 1, but the critical value is taken from the level itself.
+      "set niCritZProb 0.00000000000000001\nprint NLCritZ.DisplayText\n"
+      "set niCritZProb 0\nprint NLCritZ.DisplayText RBCritTwoS.Enabled\n"
       "tab 1\nclick RBCritXTwos\nset niCritXAlpha 0\n"
       "print NLCritX.DisplayText NLCritXLow.DisplayText NLCritXLow.Visible\n"
       "set niCritXAlpha 0.05\nprint NLCritXLow.DisplayText\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "NLCritZ.DisplayText=\nRBCritTwoS.Enabled=true\n"
+            "NLCritZ.DisplayText=8.49379\n"
+            "NLCritZ.DisplayText=\nRBCritTwoS.Enabled=false\n"
             "NLCritX.DisplayText=\nNLCritXLow.DisplayText=\nNLCritXLow.Visible=true\n"
             "NLCritXLow.DisplayText=0.8312\n");
 }

@@ -243,6 +243,18 @@ window)
   windows=$(xdotool search --onlyvisible --name '^Stavik$' | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows Stavik windows are open"
   ;;
+hung_server)
+  # A server that stopped answering: its socket still takes connections, but nothing it is sent
+  # is acknowledged, so no command may report success.
+  serve_calculator first
+  kill -STOP "$server_pid"
+  for command in "params a b"; do
+    expect_run 1 "" "$stavik" link $command
+    grep -q "did not acknowledge" "$tmp/last.err" || fail "$command: $(cat "$tmp/last.err")"
+  done
+  kill -CONT "$server_pid"
+  finish first
+  ;;
 *)
   echo "unknown case $case_name"
   exit 2
