@@ -182,11 +182,18 @@ bool HeadlessDriver::SaveFormPng(Form& form, const std::string& path) {
 bool HeadlessDriver::SaveControlPng(Control& control, const std::string& path) {
   Form* form = control.ParentForm();
   if (!form) return false;
-  PaintForPicture(*form);
+  // While painting waits for the pictures, only the control's part of a shown form is needed;
+  // the rest stays invalid for a later picture.
+  const bool control_only = app_.PaintsOnDemand() && form->Visible();
+  if (control_only)
+    app_.ProcessMessages();
+  else
+    PaintForPicture(*form);
   const Point at = control.ClientToForm({0, 0});
   const Rect area = Intersect({at.x, at.y, at.x + control.Width(), at.y + control.Height()},
                               form->BackBuffer().Bounds());
   if (area.IsEmpty()) return false;
+  if (control_only) form->PaintArea(area);
   Bitmap picture(area.Width(), area.Height());
   picture.GetCanvas().Draw(-area.left, -area.top, form->BackBuffer());
   return SaveBitmapPng(path, picture);
