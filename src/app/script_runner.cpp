@@ -344,6 +344,7 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
               const ScriptOptions& options) {
   Application app(BackendChoice::kHeadless);
   app.SetTitle("Stavik");
+  app.SetPaintOnDemand(true);  // the script sees the forms only in its screenshots
   TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);
   TFrmStavik* created = nullptr;
   try {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,23 +91,67 @@ struct FaceFile {
   bool synthetic_italic = false;
 };
 
-std::optional<FaceFile> MatchFaceFile(const std::string& family, bool bold, bool italic) {
-  if (FcInit() == FcFalse) return std::nullopt;
+// The font folders and caches of a standard installation, without the system's rules. Parsing
+// those rules (dozens of XML files) costs more than all else a short script run does, and the
+// families this program names need none of them: a family found here by its own name is the
+// face the full configuration would give too.
+constexpr const char* kFoldersOnlyConfig = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+// Null when the user points fontconfig at a configuration of their own, or when the folders
+// cannot be read: then only the full configuration is asked.
+FcConfig* FoldersOnlyConfig() {
+  static FcConfig* const config = []() -> FcConfig* {
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+      if (std::getenv(variable) != nullptr) return nullptr;
+    }
+    FcConfig* created = FcConfigCreate();
+    if (created == nullptr) return nullptr;
+    if (FcConfigParseAndLoadFromMemory(
+            created, reinterpret_cast<const FcChar8*>(kFoldersOnlyConfig), FcFalse) == FcFalse ||
+        FcConfigBuildFonts(created) == FcFalse) {
+      FcConfigDestroy(created);
+      return nullptr;
+    }
+    return created;
+  }();
+  return config;
+}
+
+// The face of `family` in `config` (null: the system's full configuration). With `exact`, a
+// match of another family (fontconfig always offers some face) counts as none.
+std::optional<FaceFile> MatchFaceFile(FcConfig* config, const std::string& family, bool bold,
+                                      bool italic, bool exact) {
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return std::nullopt;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return std::nullopt;
   std::optional<FaceFile> face;
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+  FcChar8* found_family = nullptr;
+  const bool wanted =
+      !exact ||
+      (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+       found_family != nullptr &&
+       FcStrCmpIgnoreCase(found_family, reinterpret_cast<const FcChar8*>(family.c_str())) == 0);
+  if (wanted && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
     face = FaceFile{};
     face->path = reinterpret_cast<const char*>(file);
     int index = 0;
@@ -120,6 +165,14 @@ std::optional<FaceFile> MatchFaceFile(const std::string& family, bool bold, bool
   }
   FcPatternDestroy(match);
   return face;
+}
+
+std::optional<FaceFile> MatchFaceFile(const std::string& family, bool bold, bool italic) {
+  if (FcConfig* folders_only = FoldersOnlyConfig()) {
+    if (auto face = MatchFaceFile(folders_only, family, bold, italic, true)) return face;
+  }
+  if (FcInit() == FcFalse) return std::nullopt;
+  return MatchFaceFile(nullptr, family, bold, italic, false);
 }
 
 // ---- A face at one pixel size ----

@@ -180,6 +180,7 @@ bool Application::DispatchPending() {
 }
 
 void Application::PaintInvalidForms() {
+  if (PaintsOnDemand()) return;  // painted when a picture is taken
   // Copy: a paint handler may create or destroy forms.
   std::vector<Form*> forms = forms_;
   for (Form* f : forms) {

@@ -45,6 +45,11 @@ class Application : public Component, private WindowEventSink {
 
   Backend& GetBackend() { return *backend_; }
   bool IsHeadless() const { return backend_->IsHeadless(); }
+  // A headless run that looks at its forms only through HeadlessDriver's pictures (a script)
+  // paints them only when a picture is taken: nobody sees the forms in between, and painting
+  // them on every change would cost such a run most of its time. Has no effect on a screen.
+  void SetPaintOnDemand(bool on) { paint_on_demand_ = on; }
+  bool PaintsOnDemand() const { return paint_on_demand_ && IsHeadless(); }
   EventLoop& Loop() { return loop_; }
   Milliseconds Now() { return backend_->Now(); }
 
@@ -171,6 +176,7 @@ class Application : public Component, private WindowEventSink {
   bool terminated_ = false;
   bool running_ = false;
   std::function<void()> idle_handler_;
+  bool paint_on_demand_ = false;
   int fruitless_idles_ = 0;
   std::string title_;
   Bitmap icon_;

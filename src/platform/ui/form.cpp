@@ -123,7 +123,10 @@ void Form::VisibleChanged() {
   if (Visible()) {
     if (!app) return;
     if (!HasWindow()) CreateNativeWindow();
-    PaintAll();
+    if (app->PaintsOnDemand())
+      InvalidateArea(ClientRect());
+    else
+      PaintAll();
     app->GetBackend().ShowWindow(window_, true);
     app->FormActivated(*this);
     if (!active_control_) SelectNext(nullptr, true);

@@ -161,21 +161,39 @@ void HeadlessDriver::AdvanceTime(Milliseconds ms) {
   app_.ProcessMessages();
 }
 
-bool HeadlessDriver::SaveFormPng(Form& form, const std::string& path) {
+// A hidden form is painted whole; a shown one brings what has changed up to date, which is
+// all of it when painting waits for the pictures (Application::SetPaintOnDemand).
+void HeadlessDriver::PaintForPicture(Form& form) {
   app_.ProcessMessages();
-  if (!form.Visible()) form.PaintAll();
+  if (!form.Visible()) {
+    form.PaintAll();
+    return;
+  }
+  // Painting may invalidate again (a control that lays itself out while drawn): a few rounds.
+  for (int round = 0; round < 4 && form.PaintInvalid(); ++round) {
+  }
+}
+
+bool HeadlessDriver::SaveFormPng(Form& form, const std::string& path) {
+  PaintForPicture(form);
   return SaveBitmapPng(path, form.BackBuffer());
 }
 
 bool HeadlessDriver::SaveControlPng(Control& control, const std::string& path) {
   Form* form = control.ParentForm();
   if (!form) return false;
-  app_.ProcessMessages();
-  if (!form->Visible()) form->PaintAll();
+  // While painting waits for the pictures, only the control's part of a shown form is needed;
+  // the rest stays invalid for a later picture.
+  const bool control_only = app_.PaintsOnDemand() && form->Visible();
+  if (control_only)
+    app_.ProcessMessages();
+  else
+    PaintForPicture(*form);
   const Point at = control.ClientToForm({0, 0});
   const Rect area = Intersect({at.x, at.y, at.x + control.Width(), at.y + control.Height()},
                               form->BackBuffer().Bounds());
   if (area.IsEmpty()) return false;
+  if (control_only) form->PaintArea(area);
   Bitmap picture(area.Width(), area.Height());
   picture.GetCanvas().Draw(-area.left, -area.top, form->BackBuffer());
   return SaveBitmapPng(path, picture);

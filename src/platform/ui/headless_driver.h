@@ -50,6 +50,7 @@ class HeadlessDriver {
   bool SaveControlPng(Control& control, const std::string& path);
 
  private:
+  void PaintForPicture(Form& form);
   WindowEventSink& Sink() { return backend_.Sink(); }
   // Forms receive input only through their windows: make sure the form has one.
   WindowId WindowOf(Form& form);

@@ -1,6 +1,5 @@
 #include "platform/ui/screen_backend.h"
 
-#include <SDL.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "platform/gfx/smooth_zoom.h"
 #include "platform/ui/launch.h"
 #include "platform/ui/sdl_keymap.h"
+#include "platform/ui/sdl_library.h"
 #include "platform/ui/x11_errors.h"
 
 namespace stavik {
@@ -25,6 +25,9 @@ constexpr int kMaxZoom = 8;
 // While descriptors are watched, SDL's own wait cannot see them; the loop then alternates
 // between the two in slices this long.
 constexpr int kDescriptorSliceMs = 10;
+
+// SDL's functions, there once the first screen back end has loaded them.
+const SdlLibrary* sdl = nullptr;
 
 SDL_SystemCursor SdlCursorOf(CursorShape shape) {
   switch (shape) {
@@ -60,44 +63,50 @@ SDL_SystemCursor SdlCursorOf(CursorShape shape) {
 class ScreenBackend : public Backend {
  public:
   ScreenBackend() {
+    try {
+      sdl = &LoadSdl();
+    } catch (const std::exception& error) {
+      throw std::runtime_error(std::string("cannot open the display: ") + error.what());
+    }
     // The window surface is the system's own framebuffer (shared memory on X11), not a
     // texture of an accelerated renderer, which SDL would otherwise put behind it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     IgnoreMessagesToClosedWindows();
     // Ctrl+C in the terminal and `kill` end the program as they end any other; SDL would
     // otherwise turn them into a quit event that no window asked for.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot open the display: ") + sdl->SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window nobody can see
     // would wait for input for ever, so that counts as no display unless asked for by name.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const std::string driver =
+        sdl->SDL_GetCurrentVideoDriver() ? sdl->SDL_GetCurrentVideoDriver() : "";
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
-      SDL_Quit();
+      sdl->SDL_Quit();
       throw std::runtime_error(
           "no display found (DISPLAY and WAYLAND_DISPLAY are unset or unusable)");
     }
     float ddpi = 96;
     float hdpi = 96;
     float vdpi = 96;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) ddpi = hdpi = vdpi = 96;
+    if (sdl->SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) ddpi = hdpi = vdpi = 96;
     zoom_ = ChooseZoom(ddpi, std::getenv("STAVIK_ZOOM"));
     SetScreenPixelsPerInch(96);
     SetScreenPixelAspect(PixelAspectFromDpi(hdpi, vdpi));
-    SDL_StartTextInput();
+    sdl->SDL_StartTextInput();
   }
 
   ~ScreenBackend() override {
     for (auto& [id, w] : windows_) DestroyNative(w);
-    for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
-    if (audio_device_ != 0) SDL_CloseAudioDevice(audio_device_);
-    SDL_Quit();
+    for (auto& [shape, cursor] : cursors_) sdl->SDL_FreeCursor(cursor);
+    if (audio_device_ != 0) sdl->SDL_CloseAudioDevice(audio_device_);
+    sdl->SDL_Quit();
   }
 
   bool IsHeadless() const override { return false; }
-  Milliseconds Now() override { return SDL_GetTicks64(); }
+  Milliseconds Now() override { return sdl->SDL_GetTicks64(); }
   int Zoom() const override { return zoom_; }
 
   WindowId CreateWindow(const WindowSpec& window_spec) override {
@@ -110,21 +119,21 @@ class ScreenBackend : public Backend {
     Native w;
     w.zoom = zoom;
     w.client = window_spec.client_size;
-    w.window = SDL_CreateWindow(Cp1252ToUtf8(window_spec.title).c_str(), x, y,
-                                std::max(1, window_spec.client_size.width * zoom),
-                                std::max(1, window_spec.client_size.height * zoom), flags);
+    w.window = sdl->SDL_CreateWindow(Cp1252ToUtf8(window_spec.title).c_str(), x, y,
+                                     std::max(1, window_spec.client_size.width * zoom),
+                                     std::max(1, window_spec.client_size.height * zoom), flags);
     if (!w.window)
-      throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
+      throw std::runtime_error(std::string("cannot create a window: ") + sdl->SDL_GetError());
     // The picture is drawn in software; the window's own surface shows it without loading a
     // GPU driver (an OpenGL renderer costs some 60 MB and a tenth of a second at start).
-    if (!SDL_GetWindowSurface(w.window)) {
-      const std::string error = SDL_GetError();
-      SDL_DestroyWindow(w.window);
+    if (!sdl->SDL_GetWindowSurface(w.window)) {
+      const std::string error = sdl->SDL_GetError();
+      sdl->SDL_DestroyWindow(w.window);
       throw std::runtime_error("cannot draw into a window: " + error);
     }
     if (window_spec.icon) SetIcon(w.window, *window_spec.icon);
     WindowId id = next_id_++;
-    by_sdl_id_[SDL_GetWindowID(w.window)] = id;
+    by_sdl_id_[sdl->SDL_GetWindowID(w.window)] = id;
     windows_[id] = w;
     return id;
   }
@@ -132,7 +141,7 @@ class ScreenBackend : public Backend {
   void DestroyWindow(WindowId window) override {
     auto it = windows_.find(window);
     if (it == windows_.end()) return;
-    by_sdl_id_.erase(SDL_GetWindowID(it->second.window));
+    by_sdl_id_.erase(sdl->SDL_GetWindowID(it->second.window));
     DestroyNative(it->second);
     windows_.erase(it);
   }
@@ -140,36 +149,36 @@ class ScreenBackend : public Backend {
   void ShowWindow(WindowId window, bool visible) override {
     if (Native* w = Find(window)) {
       if (visible) {
-        SDL_ShowWindow(w->window);
-        SDL_RaiseWindow(w->window);
+        sdl->SDL_ShowWindow(w->window);
+        sdl->SDL_RaiseWindow(w->window);
       } else {
-        SDL_HideWindow(w->window);
+        sdl->SDL_HideWindow(w->window);
       }
     }
   }
 
   void SetTitle(WindowId window, std::string_view title) override {
-    if (Native* w = Find(window)) SDL_SetWindowTitle(w->window, Cp1252ToUtf8(title).c_str());
+    if (Native* w = Find(window)) sdl->SDL_SetWindowTitle(w->window, Cp1252ToUtf8(title).c_str());
   }
 
   void SetClientSize(WindowId window, Size size) override {
     if (Native* w = Find(window); w && !(w->client == size)) {
       w->client = size;
-      SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
-                        std::max(1, size.height * w->zoom));
+      sdl->SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
+                             std::max(1, size.height * w->zoom));
     }
   }
 
   void SetModalFor(WindowId window, WindowId owner) override {
     Native* w = Find(window);
     Native* o = Find(owner);
-    if (w && o) SDL_SetWindowModalFor(w->window, o->window);
+    if (w && o) sdl->SDL_SetWindowModalFor(w->window, o->window);
   }
 
   void Present(WindowId window, const Bitmap& back_buffer, Rect area) override {
     Native* w = Find(window);
     if (!w) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(w->window);  // renewed after a resize
+    SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);  // renewed after a resize
     if (!surface) return;
     const int zoom = w->zoom;
     // A magnified pixel's corners follow its neighbours, so the ring around the area changes
@@ -189,30 +198,30 @@ class ScreenBackend : public Backend {
       pixels = scaled_.data();
       pitch = r.w * int(sizeof(Color));
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && sdl->SDL_LockSurface(surface) != 0) return;
     auto* target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(r.y) * surface->pitch +
                    std::ptrdiff_t(r.x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_XBGR8888, pixels, pitch, surface->format->format,
-                      target, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurfaceRects(w->window, &r, 1);
+    sdl->SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_XBGR8888, pixels, pitch,
+                           surface->format->format, target, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) sdl->SDL_UnlockSurface(surface);
+    sdl->SDL_UpdateWindowSurfaceRects(w->window, &r, 1);
   }
 
   void SetCursorShape(CursorShape shape) override {
     if (shape == CursorShape::kHidden) {
-      SDL_ShowCursor(SDL_DISABLE);
+      sdl->SDL_ShowCursor(SDL_DISABLE);
       return;
     }
-    SDL_ShowCursor(SDL_ENABLE);
+    sdl->SDL_ShowCursor(SDL_ENABLE);
     SDL_Cursor*& cursor = cursors_[shape];
-    if (!cursor) cursor = SDL_CreateSystemCursor(SdlCursorOf(shape));
-    if (cursor) SDL_SetCursor(cursor);
+    if (!cursor) cursor = sdl->SDL_CreateSystemCursor(SdlCursorOf(shape));
+    if (cursor) sdl->SDL_SetCursor(cursor);
   }
 
   bool PumpEvents() override {
     bool any = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl->SDL_PollEvent(&e)) {
       any = true;
       Dispatch(e);
     }
@@ -222,22 +231,22 @@ class ScreenBackend : public Backend {
   std::vector<int> Wait(int timeout_ms, const std::vector<int>& descriptors) override {
     if (descriptors.empty()) {
       if (timeout_ms < 0)
-        SDL_WaitEvent(nullptr);
+        sdl->SDL_WaitEvent(nullptr);
       else
-        SDL_WaitEventTimeout(nullptr, timeout_ms);
+        sdl->SDL_WaitEventTimeout(nullptr, timeout_ms);
       return {};
     }
     std::vector<pollfd> polled;
     for (int fd : descriptors) polled.push_back({fd, POLLIN, 0});
-    const Uint64 start = SDL_GetTicks64();
+    const Uint64 start = sdl->SDL_GetTicks64();
     for (;;) {
       // The descriptors are looked at at least once, even with pending events or no time.
-      SDL_PumpEvents();
-      const bool events = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+      sdl->SDL_PumpEvents();
+      const bool events = sdl->SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
       int slice = events ? 0 : kDescriptorSliceMs;
       bool time_is_up = false;
       if (timeout_ms >= 0) {
-        const Uint64 spent = SDL_GetTicks64() - start;
+        const Uint64 spent = sdl->SDL_GetTicks64() - start;
         const Uint64 left = spent >= Uint64(timeout_ms) ? 0 : Uint64(timeout_ms) - spent;
         slice = std::min<int>(slice, int(left));
         time_is_up = left == 0;
@@ -253,15 +262,15 @@ class ScreenBackend : public Backend {
   }
 
   std::string ClipboardText() override {
-    char* text = SDL_GetClipboardText();
+    char* text = sdl->SDL_GetClipboardText();
     std::string result = text ? Utf8ToCp1252(text) : std::string();
-    SDL_free(text);
+    sdl->SDL_free(text);
     return result;
   }
   void SetClipboardText(std::string_view text) override {
-    SDL_SetClipboardText(Cp1252ToUtf8(text).c_str());
+    sdl->SDL_SetClipboardText(Cp1252ToUtf8(text).c_str());
   }
-  bool HasClipboardText() override { return SDL_HasClipboardText() == SDL_TRUE; }
+  bool HasClipboardText() override { return sdl->SDL_HasClipboardText() == SDL_TRUE; }
 
   void Beep() override {
     ++beep_count_;
@@ -272,8 +281,8 @@ class ScreenBackend : public Backend {
                   WindowId owner) override {
     Uint32 flags = kind == MessageKind::kError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     Native* parent = Find(owner);
-    SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str(),
-                             parent ? parent->window : nullptr);
+    sdl->SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str(),
+                                  parent ? parent->window : nullptr);
   }
 
   bool OpenAddress(std::string_view address) override { return OpenWithDesktop(address); }
@@ -281,17 +290,17 @@ class ScreenBackend : public Backend {
   bool Capture(WindowId window, Bitmap& into) {
     Native* w = Find(window);
     if (!w) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(w->window);
+    SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);
     if (!surface || surface->w < w->client.width * w->zoom ||
         surface->h < w->client.height * w->zoom)
       return false;
     const int width = surface->w, height = surface->h;
     Bitmap full(width, height);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const int converted =
-        SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_XBGR8888, full.Pixels(), width * int(sizeof(Color)));
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (SDL_MUSTLOCK(surface) && sdl->SDL_LockSurface(surface) != 0) return false;
+    const int converted = sdl->SDL_ConvertPixels(
+        width, height, surface->format->format, surface->pixels, surface->pitch,
+        SDL_PIXELFORMAT_XBGR8888, full.Pixels(), width * int(sizeof(Color)));
+    if (SDL_MUSTLOCK(surface)) sdl->SDL_UnlockSurface(surface);
     if (converted != 0) return false;
     into.SetSize(w->client.width, w->client.height);
     for (int y = 0; y < w->client.height; ++y)
@@ -315,7 +324,7 @@ class ScreenBackend : public Backend {
   // The zoom, lowered step by step while the window would not fit the display.
   int FittingZoom(Size client) const {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return zoom_;
+    if (sdl->SDL_GetDisplayUsableBounds(0, &usable) != 0) return zoom_;
     int zoom = zoom_;
     while (zoom > 1 && (client.width * zoom > usable.w || client.height * zoom > usable.h)) --zoom;
     return zoom;
@@ -325,16 +334,16 @@ class ScreenBackend : public Backend {
   // leaves the desktop's default picture, which is no reason to refuse the window.
   static void SetIcon(SDL_Window* window, const Bitmap& icon) {
     if (icon.IsEmpty()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+    SDL_Surface* surface = sdl->SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Color*>(icon.Pixels()), icon.Width(), icon.Height(), 32,
         icon.Width() * int(sizeof(Color)), SDL_PIXELFORMAT_XBGR8888);
     if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
+    sdl->SDL_SetWindowIcon(window, surface);
+    sdl->SDL_FreeSurface(surface);
   }
 
   static void DestroyNative(Native& w) {
-    if (w.window) SDL_DestroyWindow(w.window);
+    if (w.window) sdl->SDL_DestroyWindow(w.window);
   }
 
   WindowId IdOf(Uint32 sdl_window) const {
@@ -368,14 +377,15 @@ class ScreenBackend : public Backend {
 
   void Dispatch(const SDL_Event& e) {
     if (!sink_) return;
-    const Uint16 mod = Uint16(SDL_GetModState());
+    const Uint16 mod = Uint16(sdl->SDL_GetModState());
     switch (e.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         WindowId id = IdOf(e.key.windowID);
         int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.mod);
         if (id == 0 || vk == 0) return;
-        ShiftState shift = ShiftStateFromSdl(e.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
+        ShiftState shift =
+            ShiftStateFromSdl(e.key.keysym.mod, sdl->SDL_GetMouseState(nullptr, nullptr));
         if (e.type == SDL_KEYDOWN) {
           sink_->OnKeyDown(id, vk, shift);
           if (char c = ControlCharacterOfKey(vk, shift)) sink_->OnCharacter(id, c);
@@ -395,7 +405,7 @@ class ScreenBackend : public Backend {
         WindowId id = IdOf(e.button.windowID);
         if (id == 0) return;
         Point at = ToClient(id, e.button.x, e.button.y);
-        ShiftState shift = ShiftStateFromSdl(mod, SDL_GetMouseState(nullptr, nullptr));
+        ShiftState shift = ShiftStateFromSdl(mod, sdl->SDL_GetMouseState(nullptr, nullptr));
         if (e.type == SDL_MOUSEBUTTONDOWN)
           sink_->OnMouseDown(id, ButtonOf(e.button.button), shift, at, e.button.clicks % 2 == 0);
         else
@@ -413,7 +423,7 @@ class ScreenBackend : public Backend {
         WindowId id = IdOf(e.wheel.windowID);
         if (id == 0) return;
         int x = 0, y = 0;
-        Uint32 buttons = SDL_GetMouseState(&x, &y);
+        Uint32 buttons = sdl->SDL_GetMouseState(&x, &y);
         int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         sink_->OnMouseWheel(id, notches * 120, ShiftStateFromSdl(mod, buttons), ToClient(id, x, y));
         return;
@@ -451,7 +461,7 @@ class ScreenBackend : public Backend {
   void PlayBell() {
     if (audio_failed_) return;
     if (audio_device_ == 0) {
-      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         audio_failed_ = true;
         return;
       }
@@ -460,12 +470,12 @@ class ScreenBackend : public Backend {
       want.format = AUDIO_S16SYS;
       want.channels = 1;
       want.samples = 512;
-      audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+      audio_device_ = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
       if (audio_device_ == 0) {
         audio_failed_ = true;
         return;
       }
-      SDL_PauseAudioDevice(audio_device_, 0);
+      sdl->SDL_PauseAudioDevice(audio_device_, 0);
     }
     constexpr int kRate = 22050;
     constexpr int kSamples = kRate * 120 / 1000;
@@ -474,8 +484,8 @@ class ScreenBackend : public Backend {
       double fade = 1.0 - double(i) / kSamples;
       wave[i] = Sint16(6000 * fade * std::sin(2 * M_PI * 880.0 * i / kRate));
     }
-    SDL_ClearQueuedAudio(audio_device_);
-    SDL_QueueAudio(audio_device_, wave.data(), Uint32(wave.size() * sizeof(Sint16)));
+    sdl->SDL_ClearQueuedAudio(audio_device_);
+    sdl->SDL_QueueAudio(audio_device_, wave.data(), Uint32(wave.size() * sizeof(Sint16)));
   }
 
   int zoom_ = 1;

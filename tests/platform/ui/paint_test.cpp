@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/gfx/image_file.h"
 #include "ui_fixture.h"
@@ -140,6 +142,32 @@ TEST_F(PaintTest, TheBackBufferCanBeSavedAsPng) {
   EXPECT_EQ(loaded.Width(), 60);
   EXPECT_EQ(loaded.PixelAt(5, 5), kColorRed);
   std::remove(path.c_str());
+}
+
+TEST_F(PaintTest, PaintingOnDemandWaitsForThePictureAndShowsTheLatestState) {
+  app.SetPaintOnDemand(true);
+  Form& later = MakeForm(30, 30, "Later");
+  auto& s = Add<Swatch>(later, "S", {0, 0, 10, 10}, kColorRed);
+  later.Show();
+  app.ProcessMessages();
+  EXPECT_EQ(s.paints, 0);
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("stavik_paint_on_demand_" + std::to_string(std::random_device{}()) + ".png");
+  Bitmap loaded;
+  ASSERT_TRUE(driver.SaveControlPng(s, path.string()));
+  EXPECT_EQ(s.paints, 1);
+  ASSERT_TRUE(LoadBitmapFile(path.string(), loaded));
+  EXPECT_EQ(loaded.PixelAt(5, 5), kColorRed);
+
+  s.SetFill(kColorBlue);
+  app.ProcessMessages();
+  EXPECT_EQ(s.paints, 1);
+  ASSERT_TRUE(driver.SaveFormPng(later, path.string()));
+  EXPECT_EQ(s.paints, 2);
+  ASSERT_TRUE(LoadBitmapFile(path.string(), loaded));
+  EXPECT_EQ(loaded.PixelAt(5, 5), kColorBlue);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
