@@ -18,7 +18,7 @@ constexpr double kMinStartMagnitude = 0.1;
 // 1 - 1e-8 or so the relative tolerance cannot be met. The bracket is at least 0.02 wide and at
 // most about 8 (|z| stays below 38), so 100 halvings take it far below the spacing of doubles:
 // the search then returns the last midpoint, and the polish after it finishes the work.
-constexpr int kMaxBisectionSteps = 100;
+constexpr int kMaxNormalBisectionSteps = 100;
 
 // The probability beyond |z| on one side, 0.5 * Q(1/2, z^2 / 2), formed directly so that it
 // keeps its relative precision far out in the tail (as 0.5 * (1 - P) it would be lost to
@@ -62,7 +62,7 @@ double detail::NormalQuantileSearch(double p) {
   double lo = z0 - kBracketFactor * w;
   double hi = z0 + kBracketFactor * w;
   double mid = z0;
-  for (int step = 0; step < kMaxBisectionSteps; ++step) {
+  for (int step = 0; step < kMaxNormalBisectionSteps; ++step) {
     mid = (hi + lo) / 2;
     const double f = NormalCdf(mid);
     if (std::fabs(f - p) / p < kTolerance) break;
