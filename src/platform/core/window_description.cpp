@@ -32,8 +32,18 @@ class Loader {
       for (Component* component : created_) component->CancelLoading();
       throw;
     }
-    root_.EndLoading();
-    for (Component* component : created_) component->EndLoading();
+    // Loaded() may still find the description wrong (a page name that names no page): that is
+    // a fault of the description like any other, named with the line of the object that has it.
+    std::size_t next = 0;
+    try {
+      Guard(description.line, [&] { root_.EndLoading(); });
+      for (; next < created_.size(); ++next) {
+        Guard(created_lines_[next], [&] { created_[next]->EndLoading(); });
+      }
+    } catch (...) {
+      for (; next < created_.size(); ++next) created_[next]->CancelLoading();
+      throw;
+    }
   }
 
  private:
@@ -76,6 +86,7 @@ class Loader {
     Guard(description.line, [&] {
       child = info->Create(&root_);
       created_.push_back(child);
+      created_lines_.push_back(description.line);
       child->BeginLoading();
       child->SetName(description.name);
       child->SetParentComponent(&parent);
@@ -87,6 +98,7 @@ class Loader {
   std::string file_name_;
   description::ApplyContext context_;
   std::vector<Component*> created_;
+  std::vector<int> created_lines_;  // the description line of each created component
 };
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(ShowcaseTest, BadValuesStopLoadingWithFileAndLine) {
       {"object F: TForm\n  object P: TPanel\n    BevelOuter = bvSunken\n  end\nend\n", 3},
       {"object F: TForm\n  object C: TPageControl\n    object S: TTabSheet\n    end\n"
        "    ActivePage = 'Missing'\n  end\nend\n",
-       0},
+       2},  // resolved once loading completes: named with the page control's own line
   };
   for (const Case& c : cases) {
     Form* target = new Form(&app);
@@ -187,12 +187,9 @@ TEST_F(ShowcaseTest, BadValuesStopLoadingWithFileAndLine) {
       ADD_FAILURE() << "loaded: " << c.text;
     } catch (const LoaderError& error) {
       EXPECT_EQ(error.File(), "bad.sdf");
-      if (c.line > 0) {
-        EXPECT_EQ(error.Line(), c.line) << error.what();
-      }
+      EXPECT_EQ(error.Line(), c.line) << error.what();
     } catch (const std::exception& error) {
-      // A page name is resolved once loading completes; the failure still names the problem.
-      EXPECT_NE(std::string(error.what()).find("Missing"), std::string::npos) << error.what();
+      ADD_FAILURE() << "not a loader error: " << error.what();
     }
     delete target;
   }
