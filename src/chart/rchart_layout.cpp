@@ -15,7 +15,7 @@ struct AxisLook {
   int pos = 0;
 };
 
-struct LayoutSpec {
+struct LayoutPreset {
   int left, right, top, bottom;
   int caption_y;
   bool caption_centred;
@@ -23,7 +23,7 @@ struct LayoutSpec {
   std::array<AxisLook, 4> y;
 };
 
-LayoutSpec SpecOf(TrcLayout layout) {
+LayoutPreset PresetOf(TrcLayout layout) {
   const AxisLook off{};
   const AxisLook near0{true, false, 0};
   switch (layout) {
@@ -85,7 +85,7 @@ LayoutSpec SpecOf(TrcLayout layout) {
               {near0, AxisLook{true, true, 0}, off, off},
               {near0, AxisLook{true, true, 0}, off, off}};
   }
-  return SpecOf(rcl_X1Bottom_Y1Left);
+  return PresetOf(rcl_X1Bottom_Y1Left);
 }
 
 }  // namespace
@@ -96,22 +96,22 @@ void TCustomRChart::SetStandardLayout(TrcLayout value) {
 }
 
 void TCustomRChart::ApplyLayout(TrcLayout layout) {
-  const LayoutSpec spec = SpecOf(layout);
+  const LayoutPreset preset = PresetOf(layout);
   const bool two_x = layout == rcl_X2Bottom_Y2Left || layout == rcl_X2Both_Y2Both;
   ++suspend_paint_;
   applying_settings_ = true;
-  margin_left_ = spec.left;
-  margin_right_ = spec.right;
-  margin_top_ = spec.top;
-  margin_bottom_ = spec.bottom;
+  margin_left_ = preset.left;
+  margin_right_ = preset.right;
+  margin_top_ = preset.top;
+  margin_bottom_ = preset.bottom;
   caption_pos_x_ = 0;
-  caption_pos_y_ = spec.caption_y;
-  caption_alignment_ = spec.caption_centred ? taCenter : taRightJustify;
-  caption_anchor_horiz_ = spec.caption_centred ? cahChartCenter : cahChartRight;
+  caption_pos_y_ = preset.caption_y;
+  caption_alignment_ = preset.caption_centred ? taCenter : taRightJustify;
+  caption_anchor_horiz_ = preset.caption_centred ? cahChartCenter : cahChartRight;
   caption_anchor_vert_ = cavChartTop;
 
   for (int n = 1; n <= 4; ++n) {
-    const AxisLook& look = spec.x[std::size_t(n - 1)];
+    const AxisLook& look = preset.x[std::size_t(n - 1)];
     TScalePropsHoriz& s = ScaleX(n);
     s.SetVisible(look.visible);
     if (look.visible) {
@@ -136,7 +136,7 @@ void TCustomRChart::ApplyLayout(TrcLayout layout) {
     }
   }
   for (int n = 1; n <= 4; ++n) {
-    const AxisLook& look = spec.y[std::size_t(n - 1)];
+    const AxisLook& look = preset.y[std::size_t(n - 1)];
     TScalePropsVert& s = ScaleY(n);
     s.SetVisible(look.visible);
     s.SetCaptionAnchor(uaSclTopLft);
