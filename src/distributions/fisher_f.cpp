@@ -30,19 +30,37 @@ detail::BetaShape FShape(int df1, int df2) {
   return detail::MakeBetaShape(df2 / 2.0, df1 / 2.0);
 }
 
+// Once df1 x is beyond 1e290 df2, the beta argument y = df2 / (df1 x + df2) is df2 / (df1 x) to
+// the last bit and lies below 1e-290, where it would be subnormal or 0 as a double, or df1 x
+// would overflow; below 1e-290 df2 the same holds for 1 - y = df1 x / (df1 x + df2). The tail
+// is then formed from the tiny argument's mantissa and binary exponent, taken from x.
+constexpr double kFarScale = 1e290;
+
 // FCdf for df1, df2 >= 1 as both tails, 1 - I_y(df2 / 2, df1 / 2) with y = df2 / (df1 x + df2),
-// and the density at x. 1 - y = df1 x / (df1 x + df2) is formed on its own: from y it would
-// round to 0 for a tiny x, where the lower tail lies.
+// and the power term of the beta function, x times the density. 1 - y = df1 x / (df1 x + df2) is
+// formed on its own: from y it would round to 0 for a tiny x, where the lower tail lies.
 detail::Tails FTails(const detail::BetaShape& shape, int df1, int df2, double x, double tolerance) {
   // The beta argument is 1 or more only while df1 * x + df2 stays positive; a strongly negative
   // x would turn it negative and the probability into 1.
   if (!(x > 0)) return {0, 1, 0};
-  const double scaled = static_cast<double>(df1) * x;
-  if (std::isinf(scaled)) return {1, 0, 0};
-  const double sum = scaled + df2;
-  const detail::Tails beta = detail::IncBetaTails(shape, df2 / sum, scaled / sum, tolerance);
-  // The derivative of the probability is the prefactor over x.
-  return {beta.upper, beta.lower, beta.prefactor / x};
+  if (std::isinf(x)) return {1, 0, 0};
+  const double n1 = df1, n2 = df2;
+  const double scaled = n1 * x;
+  int exponent = 0;
+  const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent
+  if (!(scaled <= kFarScale * n2)) {
+    const detail::Tails beta = detail::IncBetaTailsNearZero(shape, n2 / (n1 * mantissa), -exponent);
+    return {beta.upper, beta.lower, beta.prefactor, beta.ln_prefactor};
+  }
+  if (scaled < n2 / kFarScale) {
+    // The lower tail is I_(1 - y)(df1 / 2, df2 / 2), with the parameters of the shape swapped:
+    // a rare case, which may well work the swapped shape out each time.
+    return detail::IncBetaTailsNearZero(detail::MakeBetaShape(shape.b, shape.a), n1 * mantissa / n2,
+                                        exponent);
+  }
+  const double sum = scaled + n2;
+  const detail::Tails beta = detail::IncBetaTails(shape, n2 / sum, scaled / sum, tolerance);
+  return {beta.upper, beta.lower, beta.prefactor, beta.ln_prefactor};
 }
 
 }  // namespace
@@ -57,7 +75,7 @@ double FDensity(int df1, int df2, double x) {
   if (!(x > 0) || df1 < 1 || df2 < 1) return 0;
   // Formed from the power term of the incomplete beta function, which stays exact for huge
   // degrees of freedom, where the logarithms of the gamma functions would cancel to 1e-5.
-  return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).prefactor;
+  return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).prefactor / x;
 }
 
 namespace {
@@ -80,16 +98,22 @@ double FQuantileFromTail(int df1, int df2, bool lower, double tail) {
   const double n1 = df1, n2 = df2;
   const auto point = [&shape, df1, df2, n1, n2, lower](double v) {
     const detail::Tails tails = FTails(shape, df1, df2, v, detail::kFullPrecision);
-    const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 * v + n2);
-    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.prefactor, log_density_slope};
+    // (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 v + n2), without the product n1 v, which
+    // can overflow.
+    const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 / (v + n2 / n1);
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.ln_prefactor - std::log(v),
+                             log_density_slope};
   };
   const double value = detail::PolishQuantile(point, !lower, tail, x);
   // With small df the upper quantile of a tiny tail can lie beyond the largest double (beyond
-  // 1e300 at 1e-300 for df 1 and 1), or beyond DBL_MAX / df1, where df1 * x overflows; the
-  // polish then stops at that edge with a tail far from the target, and the value is not a
-  // number that can be shown.
+  // 1e300 at 1e-300 for df 1 and 1); the polish then stops at that edge with a tail far from the
+  // target or, when the value lies just beyond it, still above the target by less than a factor
+  // of 2. Either way the value is not a number that can be shown.
   const double reached = point(value).tail;
-  if (!lower && !(reached <= 2 * tail && reached >= tail / 2)) return HUGE_VAL;
+  if (!lower &&
+      (!(reached <= 2 * tail && reached >= tail / 2) || (value == DBL_MAX && reached > tail))) {
+    return HUGE_VAL;
+  }
   return value;
 }
 

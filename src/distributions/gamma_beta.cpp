@@ -143,36 +143,45 @@ double BetaContFrac(double a, double b, double x, double y, double tolerance) {
   return az;
 }
 
-double GammaPrefactor(const detail::GammaShape& shape, double x) {
+// The probabilities with the power term given by its logarithm.
+detail::Tails MakeTails(double lower, double upper, double ln_prefactor) {
+  return {lower, upper, std::exp(ln_prefactor), ln_prefactor};
+}
+
+double LnGammaPrefactor(const detail::GammaShape& shape, double x) {
   const double a = shape.a;
   // For a large shape a ln(x) - x - ln(gamma(a)) is a small difference of huge terms; written
   // around the peak x = a it has none.
-  if (a < kStirlingFrom) return std::exp(a * std::log(x) - x + shape.ln_norm);
-  return std::exp(a * LogRatioMinusLinear(x, a, x - a) + shape.ln_norm);
+  if (a < kStirlingFrom) return a * std::log(x) - x + shape.ln_norm;
+  return a * LogRatioMinusLinear(x, a, x - a) + shape.ln_norm;
 }
 
 // Temme's uniform expansion of P and Q for a large shape, with its first correction term.
 detail::Tails GammaAsymptotic(const detail::GammaShape& shape, double x) {
   const double a = shape.a;
   const double u = (x - a) / a;
-  const double l2 = Log1pMinusXPlusHalfSquare(u);
-  const double l = l2 - u * u / 2;  // ln(1 + u) - u
+  // Formed without u^2, which overflows for an x beyond 1e154 a and would make both tails NaN.
+  const double l = detail::Log1pMinusX(u);
   const double eta = std::copysign(std::sqrt(-2 * l), u);
-  const double c0 = u == 0 ? -1.0 / 3 : UniformCorrection(-2 * l2, u, eta);
   const double peak = std::exp(a * l);
-  const double r = peak == 0 ? 0 : peak / (kSqrtTwoPi * std::sqrt(a)) * c0;
+  double r = 0;
+  if (peak != 0) {  // then |u| < 0.04, where the correction is formed without cancellation
+    const double c0 =
+        u == 0 ? -1.0 / 3 : UniformCorrection(-2 * Log1pMinusXPlusHalfSquare(u), u, eta);
+    r = peak / (kSqrtTwoPi * std::sqrt(a)) * c0;
+  }
   const double arg = eta * std::sqrt(a / 2);
-  return {Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
-          GammaPrefactor(shape, x)};
+  return MakeTails(Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
+                   LnGammaPrefactor(shape, x));
 }
 
-double BetaPrefactor(const detail::BetaShape& shape, double x, double y) {
+double LnBetaPrefactor(const detail::BetaShape& shape, double x, double y) {
   const double a = shape.a, b = shape.b;
-  if (a + b < kStirlingFrom) return std::exp(shape.ln_norm + a * std::log(x) + b * std::log(y));
+  if (a + b < kStirlingFrom) return shape.ln_norm + a * std::log(x) + b * std::log(y);
   // Around the peak: a ln(x / x0) + b ln(y / y0) with the linear terms cancelled exactly.
   const double s = x <= y ? x - shape.x0 : shape.y0 - y;
-  return std::exp(shape.ln_norm + a * LogRatioMinusLinear(x, shape.x0, s) +
-                  b * LogRatioMinusLinear(y, shape.y0, -s));
+  return shape.ln_norm + a * LogRatioMinusLinear(x, shape.x0, s) +
+         b * LogRatioMinusLinear(y, shape.y0, -s);
 }
 
 // The uniform expansion of the incomplete beta function for two large shapes, in the same form
@@ -192,8 +201,8 @@ detail::Tails BetaAsymptotic(const detail::BetaShape& shape, double x, double y)
   const double peak = std::exp(a * l1 + b * l2);
   const double r = peak == 0 ? 0 : peak / (kSqrtTwoPi * sqrt_n) * bracket;
   const double arg = w * sqrt_n / std::numbers::sqrt2;
-  return {Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
-          BetaPrefactor(shape, x, y)};
+  return MakeTails(Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),
+                   LnBetaPrefactor(shape, x, y));
 }
 
 }  // namespace
@@ -259,17 +268,18 @@ detail::Tails detail::IncGammaTails(const GammaShape& shape, double x, double to
   if (!(x > 0) || !(a > 0)) return {0, 1, 0};
   if (std::isinf(x)) return {1, 0, 0};
   if (a >= kLargeShape) return GammaAsymptotic(shape, x);
-  const double e = GammaPrefactor(shape, x);
+  const double ln_e = LnGammaPrefactor(shape, x);
+  const double e = std::exp(ln_e);
   const bool use_series = x < a + 1;
   // A prefactor that underflows makes the whole correction vanish; skipping it also keeps a
   // huge x away from the continued fraction.
-  if (e == 0) return use_series ? Tails{0, 1, 0} : Tails{1, 0, 0};
+  if (e == 0) return use_series ? Tails{0, 1, 0, ln_e} : Tails{1, 0, 0, ln_e};
   if (use_series) {
     const double lower = Clamp01(e * SeriesSum(a, x, tolerance));
-    return {lower, 1 - lower, e};
+    return {lower, 1 - lower, e, ln_e};
   }
   const double upper = Clamp01(e * GammaContFrac(a, x, tolerance));
-  return {1 - upper, upper, e};
+  return {1 - upper, upper, e, ln_e};
 }
 
 detail::BetaShape detail::MakeBetaShape(double a, double b) {
@@ -295,17 +305,40 @@ detail::Tails detail::IncBetaTails(const BetaShape& shape, double x, double y, d
   if (!(x > 0) || !(a > 0) || !(b > 0)) return {0, 1, 0};
   if (!(y > 0)) return {1, 0, 0};
   if (std::fmin(a, b) >= kLargeShape) return BetaAsymptotic(shape, x, y);
-  const double bt = BetaPrefactor(shape, x, y);
+  const double ln_bt = LnBetaPrefactor(shape, x, y);
+  const double bt = std::exp(ln_bt);
   // Compared through the smaller of x and y, which carries the more precise value.
   const bool lower_fraction = x <= y ? x < (a + 1) / (a + b + 2) : y > (b + 1) / (a + b + 2);
   // As in the incomplete gamma function: a vanished prefactor leaves the fraction out of it.
-  if (bt == 0) return lower_fraction ? Tails{0, 1, 0} : Tails{1, 0, 0};
+  if (bt == 0) return lower_fraction ? Tails{0, 1, 0, ln_bt} : Tails{1, 0, 0, ln_bt};
   if (lower_fraction) {
     const double lower = Clamp01(bt * BetaContFrac(a, b, x, y, tolerance) / a);
-    return {lower, 1 - lower, bt};
+    return {lower, 1 - lower, bt, ln_bt};
   }
   const double upper = Clamp01(bt * BetaContFrac(b, a, y, x, tolerance) / b);
-  return {1 - upper, upper, bt};
+  return {1 - upper, upper, bt, ln_bt};
+}
+
+detail::Tails detail::IncBetaTailsNearZero(const BetaShape& shape, double mantissa, int exponent) {
+  const double a = shape.a, b = shape.b;
+  if (!(mantissa > 0) || !(a > 0) || !(b > 0)) return {0, 1, 0};
+  // -ln(B(a, b)), from the logarithm of the power term at its peak, a ln(x0) + b ln(y0) less
+  // ln(B(a, b)), with x0 = 1 / (1 + b / a) and y0 = 1 / (1 + a / b).
+  const double ln_inv_beta = a + b < kStirlingFrom
+                                 ? shape.ln_norm
+                                 : shape.ln_norm + a * std::log1p(b / a) + b * std::log1p(a / b);
+  const double ln_prefactor = ln_inv_beta + a * (std::log(mantissa) + exponent * std::numbers::ln2);
+  constexpr double kBelowSubnormals = -746;  // exp of less is 0
+  if (ln_prefactor - std::log(a) < kBelowSubnormals) return {0, 1, 0, ln_prefactor};
+  // x^a = mantissa^a 2^(a exponent), with the whole power of 2 applied last by ldexp, so that
+  // neither the logarithm's rounding nor an early underflow costs digits. The probability is a
+  // double only while a is about 1 or less, so the factors before ldexp stay moderate.
+  const double power = a * exponent;
+  const double whole = std::floor(power);
+  const double factor = std::pow(mantissa, a) * std::exp2(power - whole) * std::exp(ln_inv_beta);
+  const int shift = static_cast<int>(std::fmin(std::fmax(whole, -10'000), 10'000));
+  const double lower = std::ldexp(factor / a, shift);
+  return {lower, 1 - lower, std::ldexp(factor, shift), ln_prefactor};
 }
 
 }  // namespace stavik

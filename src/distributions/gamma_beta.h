@@ -6,6 +6,7 @@
 // every finite argument gives a number (never NaN).
 
 #include <cfloat>
+#include <cmath>
 
 namespace stavik {
 
@@ -40,11 +41,13 @@ constexpr double kCoarsePrecision = 1e-8;
 // A probability and its complement, each formed directly where it is the smaller one, so that a
 // tail probability keeps its relative precision however far out it lies. `prefactor` is the
 // power term of the function (x^a e^-x / gamma(a), or x^a (1 - x)^b / B(a, b)), from which the
-// densities follow.
+// densities follow; `ln_prefactor` is its logarithm, which stays exact where the power term
+// itself underflows or leaves only a few bits in a subnormal double.
 struct Tails {
   double lower = 0;
   double upper = 1;
   double prefactor = 0;
+  double ln_prefactor = -HUGE_VAL;
 };
 
 // ln(1 + u) - u, accurate also for small u.
@@ -74,6 +77,13 @@ BetaShape MakeBetaShape(double a, double b);
 
 // I_x(a, b) and 1 - I_x(a, b) for x in [0, 1], y = 1 - x.
 Tails IncBetaTails(const BetaShape& shape, double x, double y, double tolerance = kFullPrecision);
+
+// The same for an x = mantissa * 2^exponent so close to 0 that b x is below 1e-17 (x below
+// 1e-290, say), passed in two parts because it may lie below the smallest double: there
+// (1 - x)^b and the continued fraction are 1 to the last bit, and I_x(a, b) = x^a / (a B(a, b)).
+// Only the logarithm of x enters it, so a tiny x keeps its full precision, and so does a tail
+// that is a normal double although x is not (a t beyond 1e154 with df 1 or 2).
+Tails IncBetaTailsNearZero(const BetaShape& shape, double mantissa, int exponent);
 
 }  // namespace detail
 

@@ -10,6 +10,7 @@ namespace stavik {
 namespace {
 
 constexpr double kInvSqrtTwoPi = 0.3989422804014327;
+constexpr double kLnInvSqrtTwoPi = -0.91893853320467274178;
 constexpr double kTolerance = 1e-8;
 constexpr double kBracketFactor = 0.1;
 constexpr double kMinStartMagnitude = 0.1;
@@ -80,7 +81,9 @@ double NormalQuantile(double p) {
   const double mid = detail::NormalQuantileSearch(p);
   if (p == 0.5) return 0;
   // Then polished on |z| and the tail beyond it, the smaller one, to the last digits.
-  const auto tail = [](double u) { return detail::TailPoint{NormalTail(u), NormalDensity(u), -u}; };
+  const auto tail = [](double u) {
+    return detail::TailPoint{NormalTail(u), -0.5 * u * u + kLnInvSqrtTwoPi, -u};
+  };
   const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(mid));
   return p < 0.5 ? -u : u;
 }

@@ -109,7 +109,10 @@ TEST(TCdf, HugeStatisticsGiveTheLimits) {
   for (int df : {1, 5, INT_MAX}) {
     for (double t : {1e200, DBL_MAX}) {
       EXPECT_EQ(TCdf(df, t), 1) << df << " " << t;
-      EXPECT_EQ(TCdf(df, -t), 0) << df << " " << t;
+      // With one df the lower tail 1 / (pi |t|) is still a double (see far_tails_test.cpp).
+      if (df > 1) {
+        EXPECT_EQ(TCdf(df, -t), 0) << df << " " << t;
+      }
       EXPECT_EQ(TDensity(df, t), 0) << df << " " << t;
     }
   }
