@@ -59,7 +59,8 @@ double ChiSqQuantileFromTail(int df, bool lower, double tail) {
                                           s0 + kBracketFactor * w);
   const auto point = [&shape, lower](double v) {
     const detail::Tails tails = detail::IncGammaTails(shape, v / 2);
-    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.ln_prefactor - std::log(v),
+    // The density is the prefactor over v.
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.ln_prefactor,
                              (shape.a - 1) / v - 0.5};
   };
   return detail::PolishQuantile(point, !lower, tail, x);

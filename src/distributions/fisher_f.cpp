@@ -46,13 +46,15 @@ detail::Tails FTails(const detail::BetaShape& shape, int df1, int df2, double x,
   if (std::isinf(x)) return {1, 0, 0};
   const double n1 = df1, n2 = df2;
   const double scaled = n1 * x;
-  int exponent = 0;
-  const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent
-  if (!(scaled <= kFarScale * n2)) {
-    const detail::Tails beta = detail::IncBetaTailsNearZero(shape, n2 / (n1 * mantissa), -exponent);
-    return {beta.upper, beta.lower, beta.prefactor, beta.ln_prefactor};
-  }
-  if (scaled < n2 / kFarScale) {
+  const bool far_above = !(scaled <= kFarScale * n2);
+  if (far_above || scaled < n2 / kFarScale) {
+    int exponent = 0;
+    const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent
+    if (far_above) {
+      const detail::Tails beta =
+          detail::IncBetaTailsNearZero(shape, n2 / (n1 * mantissa), -exponent);
+      return {beta.upper, beta.lower, beta.prefactor, beta.ln_prefactor};
+    }
     // The lower tail is I_(1 - y)(df1 / 2, df2 / 2), with the parameters of the shape swapped:
     // a rare case, which may well work the swapped shape out each time.
     return detail::IncBetaTailsNearZero(detail::MakeBetaShape(shape.b, shape.a), n1 * mantissa / n2,
@@ -101,7 +103,7 @@ double FQuantileFromTail(int df1, int df2, bool lower, double tail) {
     // (n1 / 2 - 1) / v - (n1 + n2) / 2 * n1 / (n1 v + n2), without the product n1 v, which
     // can overflow.
     const double log_density_slope = (n1 / 2 - 1) / v - (n1 + n2) / 2 / (v + n2 / n1);
-    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.ln_prefactor - std::log(v),
+    return detail::TailPoint{lower ? tails.lower : tails.upper, tails.ln_prefactor,
                              log_density_slope};
   };
   const double value = detail::PolishQuantile(point, !lower, tail, x);

@@ -82,7 +82,7 @@ double NormalQuantile(double p) {
   if (p == 0.5) return 0;
   // Then polished on |z| and the tail beyond it, the smaller one, to the last digits.
   const auto tail = [](double u) {
-    return detail::TailPoint{NormalTail(u), -0.5 * u * u + kLnInvSqrtTwoPi, -u};
+    return detail::TailPoint{NormalTail(u), std::log(u) - 0.5 * u * u + kLnInvSqrtTwoPi, -u};
   };
   const double u = detail::PolishQuantile(tail, true, std::fmin(p, 1 - p), std::fabs(mid));
   return p < 0.5 ? -u : u;

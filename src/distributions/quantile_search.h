@@ -66,15 +66,17 @@ double SearchQuantile(const Cdf& cdf, double p, double lo, double hi) {
   return mid;
 }
 
-// The tail probability of a quantile polish at some point, the logarithm of the magnitude of its
-// derivative (the density) and the derivative of that logarithm, which turns a Newton step into a
-// Halley step. The density enters by its logarithm because far out in a power-law tail it is
-// below the smallest normal double (1e-323 at F = 2e215 with df 1 and 1) while the tail is not:
-// as a double it would keep only a few bits, and the steps taken from it would stop the polish
-// at a relative 1e-5.
+// The tail probability of a quantile polish at a point u, the logarithm of u times the magnitude
+// of its derivative (the density), and the derivative of the density's logarithm, which turns a
+// Newton step into a Halley step. u times the density is the derivative of the tail along ln(u),
+// which the steps in a tail need, and the power term of the special functions beneath (so it
+// costs no logarithm of its own). It enters by its logarithm because far out in a power-law tail
+// the density is below the smallest normal double (1e-323 at F = 2e215 with df 1 and 1) while
+// the tail is not: as a double it would keep only a few bits, and the steps taken from it would
+// stop the polish at a relative 1e-5.
 struct TailPoint {
   double tail = 0;
-  double ln_density = -HUGE_VAL;
+  double ln_scaled_density = -HUGE_VAL;
   double log_density_slope = 0;
 };
 
@@ -122,19 +124,19 @@ double PolishQuantile(const TailFn& tail, bool decreasing, double target, double
     const double sign = decreasing ? -1 : 1;
     double next = NAN;
     bool converged = false;
-    if (t > 0 && std::isfinite(point.ln_density)) {
+    if (t > 0 && std::isfinite(point.ln_scaled_density)) {
       // With g the function whose root is sought, g' its slope and c = g'' / g', Newton's step
       // is -g / g' and Halley's that over 1 + step * c / 2.
       double slope = 0, step = 0, curvature = 0;
       if (t > 0.1 && target > 0.1) {
-        slope = sign * std::exp(point.ln_density);  // g = tail - target in u
+        slope = sign * std::exp(point.ln_scaled_density) / u;  // g = tail - target in u
         step = -(t - target) / slope;
         curvature = point.log_density_slope;
       } else {
         // g = ln(tail / target) in ln(u), whose slope u density / tail is formed from the
         // logarithms, so that it holds its precision where the density is subnormal.
         const double ln_t = std::log(t);
-        slope = sign * std::exp(point.ln_density + std::log(u) - ln_t);
+        slope = sign * std::exp(point.ln_scaled_density - ln_t);
         // ln(tail / target) from the ratio: as the difference of two logarithms near -690 it
         // would be off by 1e-13, and so would the quantile.
         const double ratio = t / target;

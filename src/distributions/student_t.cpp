@@ -53,8 +53,8 @@ detail::TailPoint TTail(const detail::BetaShape& shape, int df, double t) {
   const double size = std::fabs(t);
   // The derivative of the tail is the prefactor over |t|; at t = 0 both vanish. The slope of the
   // density's logarithm, (n + 1) |t| / (n + t^2), is written so that t^2 cannot overflow.
-  const double ln_density = t == 0 ? -HUGE_VAL : tails.ln_prefactor - std::log(size);
-  return {0.5 * tails.lower, ln_density, -(n + 1) / (size + n / size)};
+  const double ln_scaled_density = t == 0 ? -HUGE_VAL : tails.ln_prefactor;
+  return {0.5 * tails.lower, ln_scaled_density, -(n + 1) / (size + n / size)};
 }
 
 // With one degree of freedom the quantile beyond a tail below 1e-150 lies beyond 1e149; there the
