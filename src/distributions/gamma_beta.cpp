@@ -18,7 +18,7 @@ constexpr double kStirlingTerms[] = {1.0 / 12,   -1.0 / 360,        1.0 / 1260, 
                                      1.0 / 1188, -691.0 / 360360.0, 1.0 / 156,  -3617.0 / 122400};
 
 // From this shape on (degrees of freedom of two million and more) the series and fractions need
-// thousands of terms; the uniform asymptotic expansion (Temme) with its first correction term is
+// thousands of terms; the uniform asymptotic expansion (Temme) with its first correction terms is
 // then exact to about 1e-12 and costs a handful of operations. Below it nothing changes.
 constexpr double kLargeShape = 1e6;
 
@@ -156,7 +156,9 @@ double LnGammaPrefactor(const detail::GammaShape& shape, double x) {
   return a * LogRatioMinusLinear(x, a, x - a) + shape.ln_norm;
 }
 
-// Temme's uniform expansion of P and Q for a large shape, with its first correction term.
+// Temme's uniform expansion of P and Q for a large shape, with its first two correction terms
+// C0(eta) + C1(eta) / a. With only C0 the tails were 7e-13 off near the peak at a = 1e6, 1.5e-11
+// relative further out.
 detail::Tails GammaAsymptotic(const detail::GammaShape& shape, double x) {
   const double a = shape.a;
   const double u = (x - a) / a;
@@ -165,10 +167,15 @@ detail::Tails GammaAsymptotic(const detail::GammaShape& shape, double x) {
   const double eta = std::copysign(std::sqrt(-2 * l), u);
   const double peak = std::exp(a * l);
   double r = 0;
-  if (peak != 0) {  // then |u| < 0.04, where the correction is formed without cancellation
+  if (peak != 0) {
+    // Then a eta^2 / 2 < 745, so |eta| < 0.04 and |u| < 0.04: C0 = 1/u - 1/eta is formed without
+    // cancellation, and C1 = 1/eta^3 - 1/u^3 - 1/u^2 - 1/(12 u), which would cancel to nothing,
+    // is its Taylor series in eta, of which the terms left out stay below 1e-11 of it.
     const double c0 =
         u == 0 ? -1.0 / 3 : UniformCorrection(-2 * Log1pMinusXPlusHalfSquare(u), u, eta);
-    r = peak / (kSqrtTwoPi * std::sqrt(a)) * c0;
+    const double c1 =
+        -1.0 / 540 + eta * (-1.0 / 288 + eta * (1.0 / 378 + eta * (-77.0 / 77760 + eta / 4860)));
+    r = peak / (kSqrtTwoPi * std::sqrt(a)) * (c0 + c1 / a);
   }
   const double arg = eta * std::sqrt(a / 2);
   return MakeTails(Clamp01(0.5 * std::erfc(-arg) - r), Clamp01(0.5 * std::erfc(arg) + r),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cfloat>
 #include <climits>
@@ -37,6 +38,23 @@ TEST(FarTails, ChiSquareBeyondAHugeMultipleOfItsDfIsOne) {
     SCOPED_TRACE(::testing::Message() << "df=" << c.df << " x=" << c.x);
     EXPECT_EQ(ChiSqCdf(c.df, c.x), 1);
     EXPECT_EQ(ChiSqDensity(c.df, c.x), 0);
+  }
+}
+
+TEST(FarTails, ChiSquareWithHugeDfToTheLastDigits) {
+  // The uniform expansion with its first correction term alone was 7e-13 off at the peak with
+  // df 2,000,000 and 1.5e-11 relative on the lower tail eight spreads below it.
+  for (int df : {2'000'000, 2'000'002, 10'000'000, 100'000'000, INT_MAX}) {
+    const boost::math::chi_squared_distribution<Long> dist(df);
+    const double spread = std::sqrt(2.0 * df);
+    for (double z : {-8.0, -6.0, -3.0, -1.0, 0.0, 1.0, 3.0, 6.0}) {
+      const double x = df + z * spread;
+      SCOPED_TRACE(::testing::Message() << "df=" << df << " x=" << x);
+      const Long exact = boost::math::cdf(dist, Long{x});
+      // The lower tail to 1e-13 relative, the upper one to what 1 - p keeps.
+      EXPECT_NEAR(ChiSqCdf(df, x), static_cast<double>(exact),
+                  z <= 0 ? 1e-13 * static_cast<double>(exact) : 2e-16);
+    }
   }
 }
 
