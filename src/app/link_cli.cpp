@@ -131,8 +131,9 @@ int Listen(TkdbDemonClient& client, std::ostream& out) {
     out << "quit server-down=" << (server_down ? 1 : 0) << "\n" << std::flush;
   };
   out << "listening " << HandleText(client.Handle()) << "\n" << std::flush;
-  while (!client.QuitReceived()) client.Serve(1000);
-  return 0;
+  // Output nobody reads any more (a closed pipe) ends the listening as a failure.
+  while (!client.QuitReceived() && out) client.Serve(1000);
+  return out ? 0 : 1;
 }
 
 int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {

@@ -45,12 +45,13 @@ bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, i
   const std::uint64_t deadline =
       seconds ? MonotonicMilliseconds() + static_cast<std::uint64_t>(*seconds) * 1000u : UINT64_MAX;
   while (!app.Terminated()) {
-    // A line already buffered counts as arrived; the descriptor would not show it.
-    if (input_fd >= 0 && (commands.rdbuf()->in_avail() > 0 || !commands)) break;
+    // A line already buffered counts as arrived; the descriptor would not show it. Commands
+    // from a file (no descriptor) have all arrived: the next line, or the end, is there.
+    if (input_fd < 0 || commands.rdbuf()->in_avail() > 0 || !commands) break;
     const std::uint64_t now = MonotonicMilliseconds();
     if (now >= deadline) break;
     std::vector<int> fds = app.Loop().WatchedDescriptors();
-    if (input_fd >= 0) fds.push_back(input_fd);
+    fds.push_back(input_fd);
     const int wait_ms = static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000));
     const std::vector<int> ready = WaitReadable(fds, wait_ms);
     bool input = false;

@@ -255,6 +255,29 @@ hung_server)
   kill -CONT "$server_pid"
   finish first
   ;;
+script_file)
+  # Commands from a file behave as on a pipe whose lines have all arrived: `serve` ends at
+  # once, whether more lines follow or the file ends.
+  printf 'serve\nprint FrmStavik.Caption\n' >"$tmp/more.txt"
+  printf 'print FrmStavik.Caption\nserve 30\n' >"$tmp/last.txt"
+  for file in more last; do
+    out=$(timeout 20 "$stavik" script "$tmp/$file.txt" 2>"$tmp/last.err")
+    status=$?
+    [ $status -eq 0 ] || fail "script $file.txt exited with $status: $(cat "$tmp/last.err")"
+    echo "$out" | grep -q "^serving " || fail "script $file.txt did not serve: $out"
+    echo "$out" | grep -q "^FrmStavik.Caption=Stavik" || fail "script $file.txt: $out"
+  done
+  ;;
+fifo_setting)
+  # Only a regular file is read as the setting: a FIFO there must not hold anything up.
+  mkdir -p "$XDG_CONFIG_HOME/morvane/tessaly/demon"
+  mkfifo "$XDG_CONFIG_HOME/morvane/tessaly/demon/ViewerHandle"
+  out=$(echo "print FrmStavik.Caption" | timeout 20 "$stavik" script 2>"$tmp/last.err")
+  [ $? -eq 0 ] && [ "$out" = "FrmStavik.Caption=Stavik" ] || fail "script: $out"
+  timeout 20 "$stavik" link value x 2>"$tmp/last.err"
+  [ $? -eq 1 ] || fail "link with a FIFO setting"
+  grep -q "not running" "$tmp/last.err" || fail "link: $(cat "$tmp/last.err")"
+  ;;
 *)
   echo "unknown case $case_name"
   exit 2
