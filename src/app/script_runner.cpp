@@ -340,8 +340,9 @@ class ScriptSession {
     }
     if (file.empty()) throw ScriptError("screenshot needs a file name");
     if (control.find(' ') != std::string::npos) {
-      throw ScriptError("screenshot takes a file name and at most a control (a file name "
-                        "with blanks goes in double quotes)");
+      throw ScriptError(
+          "screenshot takes a file name and at most a control (a file name "
+          "with blanks goes in double quotes)");
     }
     if (!control.empty()) return ScreenshotOf(file, Find(control));
     if (!driver_.SaveFormPng(Top(), file)) throw ScriptError("cannot write \"" + file + "\"");

@@ -2,10 +2,12 @@
 
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/frm_stavik.h"
 #include "hostlink/demon_server.h"
 #include "hostlink/link_names.h"
+#include "hostlink/peer_text.h"
 #include "platform/base/cp1252.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ipc/local_socket.h"
@@ -15,8 +17,9 @@ namespace stavik {
 namespace {
 
 void PrintClient(std::ostream& out, const char* what, const TEntity& client) {
-  out << what << " " << HandleText(client.Window()) << " " << Cp1252ToUtf8(client.StoredTitle())
-      << "\n"
+  // Another program's title: printed escaped, so that it cannot forge lines of this log.
+  out << what << " " << HandleText(client.Window()) << " "
+      << PrintablePeerText(client.StoredTitle()) << "\n"
       << std::flush;
 }
 
@@ -25,6 +28,10 @@ void PrintClient(std::ostream& out, const char* what, const TEntity& client) {
 bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, int input_fd,
                    std::optional<int> seconds, std::ostream& out) {
   TkdbDemonServer& demon = form.Demon();
+  if (!demon.LinkFailure().empty()) {
+    throw std::runtime_error("the host link is off (" + demon.LinkFailure() +
+                             "): there is nothing to serve");
+  }
   std::ostream* printer = &out;  // outlives the window; the handlers stay with it
   demon.OnClientRegistered = [printer](Persistent*, TEntity& client) {
     PrintClient(*printer, "registered", client);
@@ -38,7 +45,7 @@ bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, i
       line += ' ';
       line += demon.ParamStr(i);
     }
-    *printer << Cp1252ToUtf8(line) << "\n" << std::flush;
+    *printer << PrintablePeerText(line) << "\n" << std::flush;
   };
   out << "serving " << HandleText(demon.Handle()) << "\n" << std::flush;
 

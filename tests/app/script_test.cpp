@@ -188,9 +188,9 @@ TEST(ScriptedWindow, ScreenshotFileNameIsOneWordOrQuoted) {
   struct Case {
     std::string args;
     int status;
-    std::string error;     // part of the message on failure
-    std::string written;   // the file that must exist afterwards
-    Size size;             // its picture's size
+    std::string error;    // part of the message on failure
+    std::string written;  // the file that must exist afterwards
+    Size size;            // its picture's size
   };
   const Case cases[] = {
       {dir / "x.png" + " NoSuchControl", 2, "unknown control \"NoSuchControl\"", "", {}},
@@ -214,8 +214,7 @@ TEST(ScriptedWindow, ScreenshotFileNameIsOneWordOrQuoted) {
   }
   // Nothing was written under a name the user did not give.
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / ""))
-    ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "")) ++files;
   EXPECT_EQ(files, 2u);
 }
 
