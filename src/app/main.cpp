@@ -73,6 +73,16 @@ int RunWindow() {
     // The start is decided while the form is created; read it before the loop may free it.
     started = form.Started();
     failure = form.StartFailure();
+    // The link is off (its runtime folder was refused; standard error has said why): the
+    // window calculates as always, and tells its user once, after it has appeared.
+    if (const std::string why = form.Demon().LinkFailure(); started && !why.empty()) {
+      stavik::Application* shown = app.get();
+      app->Post([shown, why] {
+        shown->MessageBox("Courseware cannot reach this calculator:\n" + why +
+                              ".\nEverything else works as usual.",
+                          "Stavik", stavik::MessageKind::kInformation);
+      });
+    }
   } catch (const std::exception& e) {
     // The windows could not be built (a fault in a description, or no memory left).
     app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
