@@ -242,6 +242,36 @@ window)
   expect_run 0 "" "$stavik" link value TessalyHomeDir
   windows=$(xdotool search --onlyvisible --name '^Stavik$' | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows Stavik windows are open"
+  # While hostile peers wait for replies that can never be delivered (to a stopped client), the
+  # window still answers its user: the about box shown at start closes with its OK button.
+  start stalled "$stavik" link --title Stalled listen
+  stalled_pid=$last_pid
+  wait_for "$tmp/stalled.out" listening
+  kill -STOP "$stalled_pid"
+  # One more every half second: the peers keep the server waiting for ten seconds.
+  S=$(handle_of stalled)
+  for i in $(seq 20); do
+    "$peer" --ask "$H" --sender "$S" --requests 1 >/dev/null 2>&1 &
+    sleep 0.5
+  done &
+  pids+=($!)
+  ok=$(printf 'click SButAbout\nprint BButOK.Left BButOK.Top BButOK.Width BButOK.Height\n' |
+    "$stavik" script)
+  value() { sed -n "s/^BButOK.$1=//p" <<<"$ok"; }
+  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About$' | head -n 1)
+  [ -n "$about" ] || fail "no about box"
+  sleep 1
+  xdotool mousemove --window "$about" $(($(value Left) + $(value Width) / 2)) \
+    $(($(value Top) + $(value Height) / 2)) click 1
+  for _ in $(seq 12); do
+    xdotool search --onlyvisible --name '^About$' >/dev/null || break
+    sleep 0.25
+  done
+  xdotool search --onlyvisible --name '^About$' >/dev/null &&
+    fail "the window did not answer its user while peers stalled"
+  wait "${pids[-1]}"
+  expect_run 0 "" "$stavik" link value TessalyHomeDir
+  kill -CONT "$stalled_pid"
   ;;
 hung_server)
   # A server that stopped answering: its socket still takes connections, but nothing it is sent
