@@ -73,9 +73,9 @@ void RunClients(benchmark::State& state, int total_requests) {
   for (auto _ : state) {
     std::vector<int> pids;
     for (int i = 0; i < clients; ++i) {
-      pids.push_back(StartProgram(STAVIK_TEST_PEER, {STAVIK_TEST_PEER, "--ask", server.Handle(),
-                                                     "--requests", std::to_string(each),
-                                                     "--expect", "42"}));
+      pids.push_back(
+          StartProgram(STAVIK_TEST_PEER, {STAVIK_TEST_PEER, "--ask", server.Handle(), "--requests",
+                                          std::to_string(each), "--expect", "42"}));
     }
     int failed = 0;
     for (int pid : pids) {
