@@ -162,6 +162,9 @@ int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {
     ExpectAnswer(client, "the request");  // the clearer message when the server never answered
     throw;
   }
+  // The time the started program took was not spent waiting for the server: the
+  // unregistration still gets its bound.
+  if (wait) client.SetRequestDeadline(MonotonicMilliseconds() + kCommandBoundMs);
   out << result << "\n";
   return 0;
 }

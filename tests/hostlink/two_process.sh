@@ -120,6 +120,10 @@ database)
   "$stavik" link document lesson "$tmp/copy.txt" || fail "document to a file"
   cmp -s "$tmp/copy.txt" "$tmp/lesson.txt" || fail "the document copy differs"
   expect_run 0 "7" "$stavik" link execute --wait sh -c "exit 7"
+  # A program that runs longer than the command's bound for the server: the time it took is
+  # not held against the unregistration that follows.
+  expect_run 0 "3" "$stavik" link --title Waiter execute --wait sh -c "sleep 6; exit 3"
+  expect_run 1 "" "$stavik" link find Waiter
   pid=$("$stavik" link execute sh -c "exit 0") || fail "execute without wait"
   [ "$pid" -gt 0 ] || fail "execute printed \"$pid\""
   # With two servers on the desktop, the link asks which one.
