@@ -8,8 +8,10 @@
 
 #include "hostlink/demon_client.h"
 #include "hostlink/duxlo_error.h"
+#include "hostlink/link_endpoint.h"
 #include "hostlink/link_names.h"
 #include "hostlink/message_codes.h"
+#include "hostlink/peer_text.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/program_path.h"
 #include "platform/ipc/command_line.h"
@@ -25,6 +27,9 @@ struct UsageError : std::runtime_error {
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The longest a command waits for the server, in all.
+constexpr std::uint64_t kCommandBoundMs = LinkEndpoint::kAckTimeoutMs;
 
 struct Options {
   std::optional<std::uint32_t> server;
@@ -70,9 +75,10 @@ void ExpectArgs(const Options& o, std::size_t least, std::size_t most) {
 }
 
 void PrintEntity(std::ostream& out, TEntity& entity) {
+  // Another program's texts: one line each, whatever they hold.
   out << "window=" << HandleText(entity.Window()) << "\n"
-      << "title=" << Cp1252ToUtf8(entity.StoredTitle()) << "\n"
-      << "exe=" << Cp1252ToUtf8(entity.StoredExeName()) << "\n";
+      << "title=" << PrintablePeerText(entity.StoredTitle()) << "\n"
+      << "exe=" << PrintablePeerText(entity.StoredExeName()) << "\n";
 }
 
 std::string Join(const std::vector<std::string>& words, std::size_t from) {
@@ -115,14 +121,21 @@ std::vector<std::string> ClientCommandLine(const Options& o) {
 // A request nobody acknowledged (the server ended, or stopped answering) gets the same empty
 // answer as one the server answered with nothing; only the acknowledgement tells them apart.
 void ExpectAnswer(const TkdbDemonClient& client, const std::string& what) {
-  if (!client.LastRequestAcknowledged()) {
-    throw Failure("the server did not acknowledge " + what + "; it may have ended or hung");
+  if (client.LastRequestAcknowledged()) return;
+  switch (client.LastRequestFailure()) {
+    case LinkEndpointFailure::kBusy:
+      throw Failure("the server is busy (too many programs connect at once); " + what +
+                    " did not reach it, try again");
+    case LinkEndpointFailure::kNobody:
+      throw Failure("the server ended before " + what);
+    default:
+      throw Failure("the server did not acknowledge " + what + "; it may have ended or hung");
   }
 }
 
 int Listen(TkdbDemonClient& client, std::ostream& out) {
   client.OnParamsChange = [&](Persistent*) {
-    out << "params " << Cp1252ToUtf8(Join(client.Params(), 1)) << "\n" << std::flush;
+    out << "params " << PrintablePeerText(Join(client.Params(), 1)) << "\n" << std::flush;
   };
   client.OnGotAMessage = [&](Persistent*, TDuxloMessageStream& message) {
     out << "message " << message.Code() << " " << message.Size() << "\n" << std::flush;
@@ -131,8 +144,9 @@ int Listen(TkdbDemonClient& client, std::ostream& out) {
     out << "quit server-down=" << (server_down ? 1 : 0) << "\n" << std::flush;
   };
   out << "listening " << HandleText(client.Handle()) << "\n" << std::flush;
-  while (!client.QuitReceived()) client.Serve(1000);
-  return 0;
+  // Output nobody reads any more (a closed pipe) ends the listening as a failure.
+  while (!client.QuitReceived() && out) client.Serve(1000);
+  return out ? 0 : 1;
 }
 
 int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {
@@ -148,6 +162,9 @@ int Execute(TkdbDemonClient& client, const Options& o, std::ostream& out) {
     ExpectAnswer(client, "the request");  // the clearer message when the server never answered
     throw;
   }
+  // The time the started program took was not spent waiting for the server: the
+  // unregistration still gets its bound.
+  if (wait) client.SetRequestDeadline(MonotonicMilliseconds() + kCommandBoundMs);
   out << result << "\n";
   return 0;
 }
@@ -178,6 +195,9 @@ int Run(const Options& o, std::ostream& out) {
   auto client = std::make_unique<TkdbDemonClient>();
   client->SetMultiStart(!o.single);
   if (o.title) client->OwnEntity().SetTitle(*o.title);
+  // One bound for the whole command: a server that hangs costs it once, not once per request
+  // (registration, translation, the request, unregistration).
+  client->SetRequestDeadline(MonotonicMilliseconds() + kCommandBoundMs);
   client->BeginLoading();
   client->EndLoading();  // registers, loads the translation, checks for a first instance
   if (client->SecondInstance()) {
@@ -188,7 +208,10 @@ int Run(const Options& o, std::ostream& out) {
   ExpectAnswer(*client, "the registration");
 
   const std::string arg = o.args.empty() ? std::string() : Utf8ToCp1252(o.args[0]);
-  if (o.command == "listen") return Listen(*client, out);
+  if (o.command == "listen") {
+    client->SetRequestDeadline(0);  // listening has no end of its own
+    return Listen(*client, out);
+  }
   if (o.command == "execute") return Execute(*client, o, out);
   if (o.command == "find" || o.command == "find-window") {
     std::unique_ptr<TEntity> found =

@@ -73,6 +73,16 @@ int RunWindow() {
     // The start is decided while the form is created; read it before the loop may free it.
     started = form.Started();
     failure = form.StartFailure();
+    // The link is off (its runtime folder was refused; standard error has said why): the
+    // window calculates as always, and tells its user once, after it has appeared.
+    if (const std::string why = form.Demon().LinkFailure(); started && !why.empty()) {
+      stavik::Application* shown = app.get();
+      app->Post([shown, why] {
+        shown->MessageBox("Courseware cannot reach this calculator:\n" + why +
+                              ".\nEverything else works as usual.",
+                          "Stavik", stavik::MessageKind::kInformation);
+      });
+    }
   } catch (const std::exception& e) {
     // The windows could not be built (a fault in a description, or no memory left).
     app->MessageBox(stavik::StartupErrorText(e), "Stavik", stavik::MessageKind::kError);
@@ -98,9 +108,12 @@ void PrintScriptHelp(std::ostream& out) {
          "  click NAME [up|down]  click NAME, or a field's upper or lower spin button\n"
          "  print NAME.PROP ...   print NAME.PROP=VALUE for published properties\n"
          "  screenshot FILE [CONTROL]\n"
-         "                        save the topmost window, or one control, as PNG\n"
+         "                        save the topmost window, or one control, as PNG; a FILE\n"
+         "                        with blanks goes in double quotes (\"my shots/t.png\")\n"
          "  serve [SECONDS]       answer host-link requests until the next line arrives\n"
+         "                        (from a FILE, where every line is there: not at all)\n"
          "  quit                  close the window (so do click SButOK and the end of the input)\n"
+         "Lines are at most 65536 bytes long.\n"
          "The about box is not shown at start; click SButAbout shows it.\n"
          "--single-instance applies the window's single-instance rule to the run.\n"
          "Exit status: 0 done, 1 the window could not start or the output was lost,\n"
@@ -141,11 +154,16 @@ int RunScriptMode(std::span<const std::string> args) {
   return stavik::RunScript(file, std::cout, std::cerr, options);
 }
 
-}  // namespace
+// The mode's status, unless its output was lost (a full disk, a closed pipe): a command whose
+// answer nobody got did not do what it said.
+int WithOutputChecked(const char* mode, int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << mode << ": cannot write the output\n";
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  stavik::SetCommandLine(std::vector<std::string>(argv, argv + argc));
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int RunMode(const std::vector<std::string>& args) {
   const std::span<const std::string> rest = args.empty() ? args : std::span(args).subspan(1);
   if (args.empty()) return RunWindow();
   if (args[0] == "calc") return stavik::RunCalcCommand(rest, std::cout, std::cerr);
@@ -153,19 +171,28 @@ int main(int argc, char** argv) {
   if (args[0] == "link") {
     if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
       stavik::PrintLinkUsage(std::cout);
-      return 0;
+      return WithOutputChecked("stavik link", 0);
     }
-    return stavik::RunLinkCommand(rest, std::cout, std::cerr);
+    return WithOutputChecked("stavik link", stavik::RunLinkCommand(rest, std::cout, std::cerr));
   }
   if (args[0] == "--help" || args[0] == "-h") {
     PrintHelp(std::cout);
-    return 0;
+    return WithOutputChecked("stavik", 0);
   }
   if (args[0] == "--version") {
     std::cout << "stavik " STAVIK_VERSION "\n";
-    return 0;
+    return WithOutputChecked("stavik", 0);
   }
   std::cerr << "stavik: unknown command \"" << args[0] << "\"\n";
   PrintUsage(std::cerr);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every mode reports lost output itself, with a message and status 1.
+  stavik::ReportClosedPipesAsErrors();
+  stavik::SetCommandLine(std::vector<std::string>(argv, argv + argc));
+  return RunMode(std::vector<std::string>(argv + 1, argv + argc));
 }

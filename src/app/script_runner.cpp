@@ -65,12 +65,42 @@ constexpr NamedKey kNamedKeys[] = {
     {"Ctrl+A", 'A', ssCtrl},
 };
 
+// The longest line a script may have: far beyond any command, and small enough that a runaway
+// input is refused before it takes much memory.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+// One line without its line feed; false at the end of the input. A line longer than
+// kMaxLineLength is an error, named without its text.
+bool ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false;
+  while (true) {
+    const int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (!any) in.setstate(std::ios::failbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() == kMaxLineLength) {
+      throw ScriptError("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+    }
+    line += static_cast<char>(c);
+  }
+}
+
 // The next command of the script: blank lines and lines starting with "#" are skipped, a
 // trailing CR and leading blanks dropped. `number` counts every line read.
 bool NextCommand(std::istream& commands, int& number, std::string& command) {
   std::string line;
-  while (std::getline(commands, line)) {
+  while (true) {
     ++number;
+    if (!ReadLine(commands, line)) {
+      --number;
+      return false;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
@@ -288,15 +318,34 @@ class ScriptSession {
   }
 
   // `screenshot FILE` saves the topmost window; `screenshot FILE CONTROL` one control's
-  // picture, when the last word names a control of that window (a file name may hold blanks).
+  // picture. A word after the file name must name a control of that window: a mistyped name
+  // is an error, not part of the file name. A file name that holds blanks is written in double
+  // quotes, which are taken away ("my charts/t.png"); inside them every byte counts as given.
   void Screenshot(const std::string& args) {
     if (args.empty()) throw ScriptError("screenshot needs a file name");
-    const std::size_t blank = args.find_last_of(' ');
-    if (blank != std::string::npos && blank > 0 && blank + 1 < args.size()) {
-      const std::string name = args.substr(blank + 1);
-      if (Top().FindComponent(name)) return ScreenshotOf(args.substr(0, blank), Find(name));
+    std::string file, control;
+    if (args[0] == '"') {
+      const std::size_t close = args.find('"', 1);
+      if (close == std::string::npos) throw ScriptError("the file name lacks its closing \"");
+      file = args.substr(1, close - 1);
+      std::string rest = args.substr(close + 1);
+      if (!rest.empty() && rest[0] != ' ') {
+        throw ScriptError("a blank must follow the quoted file name");
+      }
+      control = rest.empty() ? rest : rest.substr(1);
+    } else {
+      const std::size_t blank = args.find(' ');
+      file = args.substr(0, blank);
+      if (blank != std::string::npos) control = args.substr(blank + 1);
     }
-    if (!driver_.SaveFormPng(Top(), args)) throw ScriptError("cannot write \"" + args + "\"");
+    if (file.empty()) throw ScriptError("screenshot needs a file name");
+    if (control.find(' ') != std::string::npos) {
+      throw ScriptError(
+          "screenshot takes a file name and at most a control (a file name "
+          "with blanks goes in double quotes)");
+    }
+    if (!control.empty()) return ScreenshotOf(file, Find(control));
+    if (!driver_.SaveFormPng(Top(), file)) throw ScriptError("cannot write \"" + file + "\"");
   }
 
   void ScreenshotOf(const std::string& file, Control& control) {
@@ -374,9 +423,9 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
   std::string line;
   int number = 0;
   session.ReadCommandsInModalWindows(commands, number);
-  while (NextCommand(commands, number, line)) {
+  while (true) {
     try {
-      if (!session.Execute(line)) break;
+      if (!NextCommand(commands, number, line) || !session.Execute(line)) break;
     } catch (const ScriptError& e) {
       err << "stavik script: line " << number << ": " << Printable(e.message) << "\n";
       return 2;

@@ -9,11 +9,13 @@
 //   click NAME [up|down]  left click at the centre of NAME, or on a field's spin button
 //   print NAME.PROP ...   one line NAME.PROP=VALUE each; labels also have DisplayText
 //   screenshot FILE [CONTROL]
-//                         save the topmost window, or one control's picture, as PNG
+//                         save the topmost window, or one control's picture, as PNG; a word
+//                         after FILE must name a control; a FILE with blanks is quoted: "a b.png"
 //   serve [SECONDS]       serve host-link requests (prints "serving HANDLE" first, then a line
 //                         per client registered or gone and per parameters handed over) until
-//                         the next line arrives on standard input, SECONDS pass, or a quit
-//                         message ends the window
+//                         the next line arrives on standard input or the input ends, SECONDS
+//                         pass, or a quit message ends the window; commands from a file have
+//                         all arrived, so there it ends at once, as on such a pipe
 //   quit                  close the window as the Exit button does (end of input and a click
 //                         on the Exit button do too)
 //
@@ -21,7 +23,8 @@
 // SButAbout` shows it. While a modal window is open, commands name its controls
 // (`click BButOK`).
 //
-// Blank lines and lines starting with "#" are skipped. Each command comes one second after the
+// Blank lines and lines starting with "#" are skipped; a line longer than 65536 bytes is an
+// error. Each command comes one second after the
 // one before, as a person's would: the carets of fields without the focus have stopped blinking,
 // and a hint shows for the control the mouse rests on.
 

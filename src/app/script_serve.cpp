@@ -2,10 +2,12 @@
 
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/frm_stavik.h"
 #include "hostlink/demon_server.h"
 #include "hostlink/link_names.h"
+#include "hostlink/peer_text.h"
 #include "platform/base/cp1252.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ipc/local_socket.h"
@@ -15,8 +17,9 @@ namespace stavik {
 namespace {
 
 void PrintClient(std::ostream& out, const char* what, const TEntity& client) {
-  out << what << " " << HandleText(client.Window()) << " " << Cp1252ToUtf8(client.StoredTitle())
-      << "\n"
+  // Another program's title: printed escaped, so that it cannot forge lines of this log.
+  out << what << " " << HandleText(client.Window()) << " "
+      << PrintablePeerText(client.StoredTitle()) << "\n"
       << std::flush;
 }
 
@@ -25,6 +28,10 @@ void PrintClient(std::ostream& out, const char* what, const TEntity& client) {
 bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, int input_fd,
                    std::optional<int> seconds, std::ostream& out) {
   TkdbDemonServer& demon = form.Demon();
+  if (!demon.LinkFailure().empty()) {
+    throw std::runtime_error("the host link is off (" + demon.LinkFailure() +
+                             "): there is nothing to serve");
+  }
   std::ostream* printer = &out;  // outlives the window; the handlers stay with it
   demon.OnClientRegistered = [printer](Persistent*, TEntity& client) {
     PrintClient(*printer, "registered", client);
@@ -38,19 +45,20 @@ bool ServeHostLink(Application& app, TFrmStavik& form, std::istream& commands, i
       line += ' ';
       line += demon.ParamStr(i);
     }
-    *printer << Cp1252ToUtf8(line) << "\n" << std::flush;
+    *printer << PrintablePeerText(line) << "\n" << std::flush;
   };
   out << "serving " << HandleText(demon.Handle()) << "\n" << std::flush;
 
   const std::uint64_t deadline =
       seconds ? MonotonicMilliseconds() + static_cast<std::uint64_t>(*seconds) * 1000u : UINT64_MAX;
   while (!app.Terminated()) {
-    // A line already buffered counts as arrived; the descriptor would not show it.
-    if (input_fd >= 0 && (commands.rdbuf()->in_avail() > 0 || !commands)) break;
+    // A line already buffered counts as arrived; the descriptor would not show it. Commands
+    // from a file (no descriptor) have all arrived: the next line, or the end, is there.
+    if (input_fd < 0 || commands.rdbuf()->in_avail() > 0 || !commands) break;
     const std::uint64_t now = MonotonicMilliseconds();
     if (now >= deadline) break;
     std::vector<int> fds = app.Loop().WatchedDescriptors();
-    if (input_fd >= 0) fds.push_back(input_fd);
+    fds.push_back(input_fd);
     const int wait_ms = static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000));
     const std::vector<int> ready = WaitReadable(fds, wait_ms);
     bool input = false;

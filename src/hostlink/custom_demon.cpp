@@ -1,5 +1,6 @@
 #include "hostlink/custom_demon.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "hostlink/link_endpoint.h"
 #include "hostlink/link_names.h"
 #include "hostlink/message_codes.h"
+#include "hostlink/peer_text.h"
 #include "platform/base/program_path.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ipc/instance_lock.h"
@@ -65,10 +67,10 @@ TkdbCustomDemon::TkdbCustomDemon(Component* owner)
   try {
     folder_ = RuntimeFolder();
   } catch (const IpcError& e) {
-    throw EDuxlo(e.what());
+    link_failure_ = e.what();
   }
   const std::vector<std::string> arguments = CommandLine();
-  server_.SetWindow(LookUpServer(folder_, arguments));
+  if (link_failure_.empty()) server_.SetWindow(LookUpServer(folder_, arguments));
   params_.push_back(ProgramPath());
   const std::string key = kServerHandleParameter;
   for (std::size_t i = 1; i < arguments.size(); ++i)
@@ -88,6 +90,7 @@ TkdbCustomDemon::~TkdbCustomDemon() {
 
 void TkdbCustomDemon::OpenEndpointNamed(
     const std::function<std::string(std::uint32_t)>& socket_name) {
+  if (!link_failure_.empty()) return;  // the link is off
   std::random_device random;
   std::uniform_int_distribution<std::uint32_t> any(1, 0xFFFFFFFFu);
   // A handle already taken on the desktop is simply drawn again.
@@ -147,10 +150,20 @@ bool TkdbCustomDemon::SendRequest(TEntity& peer, TDuxloMessageStream& message,
                                   TDuxloMessageStream* reply) {
   if (reply) *reply = TDuxloMessageStream();
   last_request_acknowledged_ = false;
+  last_request_failure_ = LinkEndpointFailure::kNobody;
   if (!endpoint_) return false;
+  int timeout_ms = LinkEndpoint::kAckTimeoutMs;
+  if (request_deadline_ != 0) {
+    const std::uint64_t now = MonotonicMilliseconds();
+    last_request_failure_ = LinkEndpointFailure::kNoAnswer;
+    if (now >= request_deadline_) return false;  // the command's time is up
+    timeout_ms = static_cast<int>(
+        std::min<std::uint64_t>(request_deadline_ - now, LinkEndpoint::kAckTimeoutMs));
+  }
   message.SetStamp(NextStamp());
   last_request_acknowledged_ =
-      endpoint_->Send(PeerPath(peer.Window()), message.Code(), message.Body());
+      endpoint_->Send(PeerPath(peer.Window()), message.Code(), message.Body(), timeout_ms);
+  last_request_failure_ = endpoint_->LastFailure();
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->Stamp() == message.Stamp() && it->Sender().Window() == peer.Window()) {
       if (reply) {
@@ -168,7 +181,7 @@ void TkdbCustomDemon::SendReply(const TDuxloMessageStream& request, TDuxloMessag
   if (!endpoint_) return;
   reply.SetCode(kMsgReply);
   reply.SetStamp(request.Stamp());
-  endpoint_->Send(PeerPath(request.Sender().Window()), reply.Code(), reply.Body());
+  endpoint_->Post(PeerPath(request.Sender().Window()), reply.Code(), reply.Body());
 }
 
 void TkdbCustomDemon::Receive(std::uint32_t code, std::uint32_t sender,
@@ -186,8 +199,9 @@ void TkdbCustomDemon::Receive(std::uint32_t code, std::uint32_t sender,
 void TkdbCustomDemon::ReportError(const std::exception& error) {
   // Not a message box: another program's request must not interrupt the user's work. The
   // error goes to the standard error stream and stays readable for the owner.
+  // The text may quote another program's title: printed escaped, one line.
   last_error_ = error.what();
-  std::fprintf(stderr, "host link: %s\n", last_error_.c_str());
+  std::fprintf(stderr, "host link: %s\n", PrintablePeerText(last_error_).c_str());
 }
 
 void TkdbCustomDemon::HandleMessage(TDuxloMessageStream& message) {
@@ -200,11 +214,20 @@ void TkdbCustomDemon::HandleMessage(TDuxloMessageStream& message) {
       if (allow) EndByQuit();
       return;
     }
-    case kMsgReply:
-      if (pending_.size() >= kMaxPendingReplies) pending_.erase(pending_.begin());
+    case kMsgReply: {
       pending_.push_back(std::move(message));
+      std::size_t bytes = 0;
+      for (const auto& p : pending_) bytes += p.Size();
+      // The newest stays: it is the one a request waits for.
+      while (pending_.size() > 1 &&
+             (pending_.size() > kMaxPendingReplies || bytes > kMaxPendingReplyBytes)) {
+        bytes -= pending_.front().Size();
+        pending_.erase(pending_.begin());
+      }
       return;
+    }
     case kMsgParameters: {
+      if (message.Remaining() > kMaxParamsText) throw EDuxlo("Parameter list too long.");
       const std::vector<std::uint8_t> bytes = message.ReadBytes(message.Remaining());
       params_ = ParamsFromText(std::string(bytes.begin(), bytes.end()));
       if (params_.empty()) params_.push_back(ProgramPath());
@@ -233,7 +256,8 @@ void TkdbCustomDemon::Loaded() {
 }
 
 void TkdbCustomDemon::CheckSingleInstance() {
-  if (multi_start_ || !InstanceCheckEnabled()) return;
+  // Without a runtime folder there is no lock to take: the program runs, alone or not.
+  if (multi_start_ || !InstanceCheckEnabled() || !link_failure_.empty()) return;
   std::optional<InstanceLock> lock;
   try {
     lock = InstanceLock::TryAcquire(folder_ + "/" + InstanceLockName(ProgramPath()));

@@ -3,9 +3,14 @@
 // transport, the single-instance check, the parameter list and the translator.
 //
 // A component listens on its own socket (see LinkEndpoint) under a random 32-bit handle. When
-// an Application exists, its loop serves the socket; otherwise the owner calls Serve. Every
-// send is synchronous: it returns when the receiver's handler has returned, or after
-// LinkEndpoint::kAckTimeoutMs when the receiver does not answer (then as "no reply").
+// an Application exists, its loop serves the socket; otherwise the owner calls Serve. A
+// request (SendRequest) is synchronous: it returns when the receiver's handler has returned
+// and its reply has arrived, or after LinkEndpoint::kAckTimeoutMs when the receiver does not
+// answer (then as "no reply"). Replies (SendReply) never wait: they travel while the program
+// goes on, and the request is acknowledged once its reply is.
+//
+// A runtime folder the program must refuse (another user's, a symbolic link, open to others)
+// switches the link off, not the program: LinkFailure() then says why, and nothing is sent.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "hostlink/entity.h"
+#include "hostlink/link_endpoint.h"
 #include "hostlink/message_stream.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -23,14 +29,18 @@
 namespace stavik {
 
 class InstanceLock;
-class LinkEndpoint;
+using LinkEndpointFailure = LinkEndpoint::Failure;
 
 class TkdbCustomDemon : public Component {
   STAVIK_CLASS_INFO()
 
  public:
-  // Replies kept for requests that no longer wait are limited to this many (the oldest go).
+  // Replies kept for requests that no longer wait are limited to this many, and to this many
+  // bytes together (the oldest go).
   static constexpr std::size_t kMaxPendingReplies = 64;
+  static constexpr std::size_t kMaxPendingReplyBytes = 2u << 20;
+  // The longest parameter text (message 4101) taken from another instance.
+  static constexpr std::size_t kMaxParamsText = 64u << 10;
 
   explicit TkdbCustomDemon(Component* owner = nullptr);
   ~TkdbCustomDemon() override;
@@ -62,6 +72,8 @@ class TkdbCustomDemon : public Component {
   const std::vector<std::string>& Params() const { return params_; }
 
   bool ServerDown() const { return server_down_ != 0; }
+  // Why the link is off (the runtime folder was refused); empty while it works.
+  const std::string& LinkFailure() const { return link_failure_; }
   const std::vector<TDuxloMessageStream>& PendingReplies() const { return pending_; }
   // True once the single-instance check found another instance: this one is ending.
   bool SecondInstance() const { return second_instance_; }
@@ -78,6 +90,11 @@ class TkdbCustomDemon : public Component {
   // Whether the last request sent was acknowledged: the requests behind FindByTitle, GetValue
   // and the like answer an empty text alike when nobody answered at all.
   bool LastRequestAcknowledged() const { return last_request_acknowledged_; }
+  // Why the last request was not acknowledged (kNone when it was).
+  LinkEndpointFailure LastRequestFailure() const { return last_request_failure_; }
+  // Requests sent after `monotonic_ms` (MonotonicMilliseconds) fail at once, and earlier ones
+  // wait no longer than until then: one bound for everything a command asks. 0: none.
+  void SetRequestDeadline(std::uint64_t monotonic_ms) { request_deadline_ = monotonic_ms; }
   // Sends `reply` as code 4097 with the request's time stamp to the request's sender.
   void SendReply(const TDuxloMessageStream& request, TDuxloMessageStream& reply);
   // Serves the endpoint for at most `timeout_ms` (for owners without an application loop).
@@ -108,6 +125,7 @@ class TkdbCustomDemon : public Component {
   template <class NameOf>
   void OpenEndpoint(NameOf socket_name);
   void OpenEndpointNamed(const std::function<std::string(std::uint32_t)>& socket_name);
+  bool EndpointOpen() const { return endpoint_ != nullptr; }
   // The single-instance check of loading.
   void CheckSingleInstance();
   // Closes the endpoint (destruction; messages are then silently not sent).
@@ -142,6 +160,9 @@ class TkdbCustomDemon : public Component {
   bool second_instance_ = false;
   bool quit_received_ = false;
   bool last_request_acknowledged_ = true;
+  LinkEndpointFailure last_request_failure_ = LinkEndpointFailure::kNone;
+  std::uint64_t request_deadline_ = 0;
+  std::string link_failure_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -20,6 +20,8 @@ std::string ItlName(const std::string& path) {
 }  // namespace
 
 TkdbDemonClient::TkdbDemonClient(Component* owner) : TkdbCustomDemon(owner) {
+  // A client exists to talk: without its link it cannot be one.
+  if (!LinkFailure().empty()) throw EDuxlo(LinkFailure());
   OpenEndpoint([](std::uint32_t handle) { return ClientSocketName(handle); });
 }
 

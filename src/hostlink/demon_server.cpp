@@ -1,19 +1,37 @@
 #include "hostlink/demon_server.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "hostlink/duxlo_error.h"
+#include "hostlink/link_endpoint.h"
 #include "hostlink/link_names.h"
 #include "hostlink/message_codes.h"
 #include "platform/ipc/child_process.h"
+#include "platform/ipc/command_line.h"
 #include "platform/ui/application.h"
 #include "translation/ansi_case.h"
 
 namespace stavik {
 
 TkdbDemonServer::TkdbDemonServer(Component* owner) : TkdbCustomDemon(owner) {
+  if (!LinkFailure().empty()) {
+    // Only the link is lost: the program works on, and says once why courseware cannot reach
+    // it.
+    std::fprintf(stderr, "host link: off, courseware cannot reach this program: %s\n",
+                 LinkFailure().c_str());
+  }
+  if (!(owner && owner->IsLoading())) OpenServerEndpoint();
+}
+
+void TkdbDemonServer::OpenServerEndpoint() {
   OpenEndpoint([](std::uint32_t handle) { return ServerSocketName(handle); });
   ServerEntity().SetWindow(Handle());
+}
+
+void TkdbDemonServer::Loaded() {
+  TkdbCustomDemon::Loaded();
+  if (!SecondInstance() && !EndpointOpen()) OpenServerEndpoint();
 }
 
 TkdbDemonServer::~TkdbDemonServer() {
@@ -23,9 +41,15 @@ TkdbDemonServer::~TkdbDemonServer() {
 }
 
 void TkdbDemonServer::EndStartedPrograms() {
+  // All are asked first and then waited for together: each gets the whole wait, and many
+  // programs that do not end cost it once, not once each.
+  for (int pid : processes_) AskProgramToEnd(pid);
+  const std::uint64_t deadline =
+      MonotonicMilliseconds() + static_cast<std::uint64_t>(std::max(terminate_wait_ms_, 0));
   for (int pid : processes_) {
-    AskProgramToEnd(pid);
-    if (WaitForProgram(pid, terminate_wait_ms_)) continue;
+    const std::uint64_t now = MonotonicMilliseconds();
+    const int left = now < deadline ? static_cast<int>(deadline - now) : 0;
+    if (WaitForProgram(pid, left)) continue;
     char text[96];
     std::snprintf(text, sizeof text, "Could not terminate external application.\rProcess ID: %d.",
                   pid);
@@ -41,11 +65,15 @@ void TkdbDemonServer::EndStartedPrograms() {
 void TkdbDemonServer::QuitClients() {
   std::vector<std::unique_ptr<TEntity>> clients = std::move(clients_);
   clients_.clear();
+  if (!Endpoint()) return;
+  // Sent to all at once: a client that does not answer costs the shutdown nothing extra.
   for (auto& client : clients) {
     TDuxloMessageStream quit(kMsgQuit);
     quit.WriteByte(1);
-    SendRequest(*client, quit, nullptr);
+    quit.SetStamp(CurrentTimeStamp());
+    Endpoint()->Post(PeerPath(client->Window()), quit.Code(), quit.Body(), kQuitWaitMs);
   }
+  Endpoint()->Flush(kQuitWaitMs);
 }
 
 std::string TkdbDemonServer::GetWindowClassName() const {
@@ -135,6 +163,11 @@ void TkdbDemonServer::HandleMessage(TDuxloMessageStream& message) {
       auto client = std::make_unique<TEntity>(this);
       message.ReadEntity(*client);
       if (clients_.size() >= kMaxClients) throw EDuxlo("Too many clients registered.");
+      if (client->StoredTitle().size() > kMaxEntityText ||
+          client->StoredExeName().size() > kMaxEntityText) {
+        throw EDuxlo("Client record too long (more than " + std::to_string(kMaxEntityText) +
+                     " characters in its title or path).");
+      }
       TEntity& added = *client;
       clients_.push_back(std::move(client));
       OnClientRegistered(this, added);

@@ -18,10 +18,20 @@ class TkdbDemonServer : public TkdbCustomDemon {
   // Registrations beyond this many are ignored: a program of the same user that registers in
   // a loop must not make the server grow without end.
   static constexpr std::size_t kMaxClients = 1024;
+  // A registration whose title or executable path is longer than this is refused (a path
+  // longer than the system's own limit names no program).
+  static constexpr std::size_t kMaxEntityText = 4096;
+  // Shutdown tells every client to quit at once and waits this long for all of them together.
+  static constexpr int kQuitWaitMs = 2000;
 
+  // Placed on a window that is being loaded, the server opens its socket only in Loaded, once
+  // the single-instance lock is held: a second instance is never seen as a server, not even
+  // for a moment. Created otherwise, it opens the socket at once.
   explicit TkdbDemonServer(Component* owner = nullptr);
-  // Ends the programs it started, then sends every client the quit message.
+  // Ends the programs it started (waiting for them together, at most the terminate wait),
+  // then tells every client to quit (at most kQuitWaitMs for all of them).
   ~TkdbDemonServer() override;
+  void Loaded() override;
 
   Event<Persistent*, TEntity&> OnClientRegistered;
   Event<Persistent*, TEntity&> OnClientUnregistered;
@@ -53,6 +63,7 @@ class TkdbDemonServer : public TkdbCustomDemon {
   // Starts a program through the database; its process id, or 0 when it could not start.
   int Start(const std::string& name, const std::string& parameters);
   void EndStartedPrograms();
+  void OpenServerEndpoint();
   void QuitClients();
 
   std::vector<std::unique_ptr<TEntity>> clients_;

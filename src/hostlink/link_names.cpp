@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/ipc/local_socket.h"
 #include "platform/ipc/runtime_folder.h"
+#include "platform/ipc/small_file.h"
 
 namespace stavik {
 
@@ -60,12 +60,13 @@ std::vector<std::uint32_t> LiveServers(const std::string& folder) {
 }
 
 std::string ViewerHandleSetting() {
-  std::ifstream in(ConfigFolder() + "/morvane/tessaly/demon/ViewerHandle");
+  // A setting is one short line; a huge file is not read whole, and only a regular file is
+  // read at all.
+  const std::optional<std::string> text =
+      ReadRegularFileStart(ConfigFolder() + "/morvane/tessaly/demon/ViewerHandle", 64);
   std::string line;
-  if (!in) return line;
-  // A setting is one short line; a huge file is not read whole.
-  char c;
-  while (line.size() < 64 && in.get(c) && c != '\n' && c != '\r') line += c;
+  if (!text) return line;
+  line = text->substr(0, text->find_first_of("\r\n"));
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
   return line;
 }

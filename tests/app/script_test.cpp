@@ -158,8 +158,8 @@ TEST(ScriptedWindow, AboutBoxWaitsForTheInfoButtonAndTakesCommandsWhileOpen) {
   const ScriptRun r = Script(
       "click SButAbout\n"
       "print LblName.Caption LblHomePage.Visible\n"
-      "screenshot " +
-      dir / "about box.png" + "\n" + "screenshot " + dir / "ok.png" + " BButOK\n" +
+      "screenshot \"" +
+      dir / "about box.png" + "\"\n" + "screenshot " + dir / "ok.png" + " BButOK\n" +
       "click BButOK\n"
       "print NLProbZ.DisplayText\n"
       "screenshot " +
@@ -179,6 +179,55 @@ TEST(ScriptedWindow, ControlScreenshotSavesJustThatControl) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 2: \"NLProbX\" is not showing"), std::string::npos) << r.err;
   EXPECT_EQ(PngSize(dir / "label.png"), (Size{67, 21}));
+}
+
+// A word after the file name names a control or is an error; a file name with blanks is
+// quoted. A mistyped control name once became part of the file name.
+TEST(ScriptedWindow, ScreenshotFileNameIsOneWordOrQuoted) {
+  PrivateFolder dir;
+  struct Case {
+    std::string args;
+    int status;
+    std::string error;    // part of the message on failure
+    std::string written;  // the file that must exist afterwards
+    Size size;            // its picture's size
+  };
+  const Case cases[] = {
+      {dir / "x.png" + " NoSuchControl", 2, "unknown control \"NoSuchControl\"", "", {}},
+      {dir / "my shot.png", 2, "unknown control \"shot.png\"", "", {}},
+      {dir / "x.png" + " NLProbZ extra", 2, "double quotes", "", {}},
+      {"\"" + dir / "my shot.png" + "\"", 0, "", dir / "my shot.png", {604, 423}},
+      {"\"" + dir / "my label.png" + "\" NLProbZ", 0, "", dir / "my label.png", {67, 21}},
+      {"\"" + dir / "open.png", 2, "closing", "", {}},
+      {"\"" + dir / "glued.png" + "\"NLProbZ", 2, "blank must follow", "", {}},
+      {"\"\"", 2, "needs a file name", "", {}},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun r = Script("screenshot " + c.args + "\n");
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+    if (c.status != 0) {
+      EXPECT_NE(r.err.find(c.error), std::string::npos) << c.args << ": " << r.err;
+    }
+    if (!c.written.empty()) {
+      EXPECT_EQ(PngSize(c.written), c.size) << c.args;
+    }
+  }
+  // Nothing was written under a name the user did not give.
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "")) ++files;
+  EXPECT_EQ(files, 2u);
+}
+
+// A runaway line is refused at a bounded length and is not echoed back.
+TEST(ScriptedWindow, OverlongLineIsAnErrorWithoutItsText) {
+  const ScriptRun r = Script("print NLProbZ.DisplayText\n" + std::string(1 << 20, 'x') + "\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "NLProbZ.DisplayText=0.15866\n");
+  EXPECT_NE(r.err.find("line 2: the line is longer than 65536 bytes"), std::string::npos) << r.err;
+  EXPECT_LT(r.err.size(), 200u);
+  // A line of exactly the limit is still read (and here refused as a command).
+  const ScriptRun at_limit = Script("#" + std::string(65535, 'x') + "\nprint NLProbZ.Visible\n");
+  EXPECT_EQ(at_limit.status, 0) << at_limit.err.substr(0, 200);
 }
 
 TEST(ScriptedWindow, ExitButtonQuitAndEndOfInputEndTheRun) {

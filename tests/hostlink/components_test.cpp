@@ -6,6 +6,7 @@
 #include "hostlink/link_fixture.h"
 #include "hostlink/message_codes.h"
 #include "platform/ipc/child_process.h"
+#include "platform/ipc/local_socket.h"
 
 namespace stavik {
 namespace {
@@ -370,6 +371,95 @@ TEST_F(Components, SecondServerInstanceEndsWithoutSendingAnything) {
   third->BeginLoading();
   third->EndLoading();
   EXPECT_FALSE(third->SecondInstance());
+}
+
+// A second instance of a window's server checks the lock before it opens its socket: at no
+// moment is it listed beside the first.
+TEST_F(Components, ASecondServerOnALoadingWindowIsNeverListed) {
+  const auto loaded_server = [](Component& window) {
+    window.BeginLoading();
+    auto* server = new TkdbDemonServer(&window);  // owned by the window
+    server->BeginLoading();
+    return server;
+  };
+  Component first_window, second_window;
+  TkdbDemonServer* first = loaded_server(first_window);
+  EXPECT_TRUE(LiveServers(Folder()).empty());  // not before its lock is held
+  first->EndLoading();
+  first_window.EndLoading();
+  ASSERT_FALSE(first->SecondInstance());
+  EXPECT_EQ(LiveServers(Folder()), std::vector<std::uint32_t>{first->Handle()});
+
+  TkdbDemonServer* second = loaded_server(second_window);
+  EXPECT_EQ(LiveServers(Folder()).size(), 1u);
+  second->EndLoading();
+  EXPECT_TRUE(second->SecondInstance());
+  EXPECT_EQ(second->Handle(), 0u);
+  EXPECT_EQ(LiveServers(Folder()), std::vector<std::uint32_t>{first->Handle()});
+}
+
+// Clients that take the quit message but never acknowledge it cost the shutdown one bound in
+// all, not one each.
+TEST_F(Components, ShutdownWaitsForMuteClientsTogether) {
+  auto server = Server();
+  std::vector<Descriptor> mute;  // listening, never accepting: the frames are never read
+  for (std::uint32_t handle = 0x1000; handle < 0x1004; ++handle) {
+    mute.push_back(ListenAt(Folder() + "/" + ClientSocketName(handle)));
+    TEntity record;
+    record.SetWindow(handle);
+    record.SetTitle("mute");
+    TDuxloMessageStream message(kMsgRegister);
+    message.WriteEntity(record);
+    server->HandleMessage(message);
+  }
+  ASSERT_EQ(server->Clients().size(), 4u);
+  const std::uint64_t start = MonotonicMilliseconds();
+  server.reset();
+  // One quit wait (2 s) and some slack; one wait per client would be four of the 5 s bound.
+  EXPECT_LT(MonotonicMilliseconds() - start, 2u * TkdbDemonServer::kQuitWaitMs);
+}
+
+// Registrations and parameter lists from other programs are bounded in size, and so are the
+// replies kept for nobody.
+TEST_F(Components, PeerTextsAndKeptRepliesAreBoundedInSize) {
+  auto server = Server();
+  for (const std::size_t length :
+       {TkdbDemonServer::kMaxEntityText, TkdbDemonServer::kMaxEntityText + 1}) {
+    for (const bool in_title : {true, false}) {
+      TEntity record;
+      record.SetWindow(7);
+      (in_title ? record.SetTitle(std::string(length, 't'))
+                : record.SetExeName(std::string(length, 'p')));
+      if (!in_title) record.SetTitle("t");
+      TDuxloMessageStream message(kMsgRegister);
+      message.WriteEntity(record);
+      const std::size_t before = server->Clients().size();
+      if (length > TkdbDemonServer::kMaxEntityText) {
+        EXPECT_THROW(server->HandleMessage(message), EDuxlo);
+        EXPECT_EQ(server->Clients().size(), before);
+      } else {
+        server->HandleMessage(message);
+        EXPECT_EQ(server->Clients().size(), before + 1);
+      }
+    }
+  }
+
+  TDuxloMessageStream params(kMsgParameters);
+  const std::string text(TkdbCustomDemon::kMaxParamsText + 1, 'a');
+  params.WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  EXPECT_THROW(server->HandleMessage(params), EDuxlo);
+  EXPECT_EQ(server->ParamCount(), 0);
+
+  for (int i = 0; i < 8; ++i) {
+    TDuxloMessageStream reply(kMsgReply);
+    reply.WriteBytes(std::vector<std::uint8_t>(700u << 10, static_cast<std::uint8_t>(i)));
+    server->HandleMessage(reply);
+  }
+  std::size_t kept = 0;
+  for (const auto& r : server->PendingReplies()) kept += r.Size();
+  EXPECT_LE(kept, TkdbCustomDemon::kMaxPendingReplyBytes);
+  ASSERT_FALSE(server->PendingReplies().empty());
+  EXPECT_EQ(server->PendingReplies().back().Content()[0], 7);  // the newest stays
 }
 
 TEST_F(Components, SecondClientInstanceHandsItsParametersToTheFirst) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "hostlink/link_endpoint.h"
@@ -123,6 +124,80 @@ TEST_F(Endpoint, AnAnswerThatIsNoAcknowledgementCountsAsNone) {
   });
   EXPECT_FALSE(sender.endpoint->Send(Folder() + "/fake", 4106, std::vector<std::uint8_t>(8), 2000));
   peer.join();
+}
+
+// A listener whose queue is full is busy, not gone: the sender tries again within its bound
+// and then says so, and the endpoint still counts as alive.
+TEST_F(Endpoint, AFullQueueIsBusyNotNobody) {
+  RuntimeFolder();
+  const std::string path = Folder() + "/full";
+  Descriptor full = ListenAt(path, 1);
+  std::vector<Descriptor> queued;
+  Descriptor fd;
+  while (TryConnect(path, fd) == ConnectStatus::kConnected && queued.size() < 64)
+    queued.push_back(std::move(fd));
+  ASSERT_LT(queued.size(), 64u);
+  EXPECT_TRUE(EndpointAlive(path));
+  Probe sender(Folder() + "/s", 1);
+  EXPECT_FALSE(sender.endpoint->Send(path, 4106, std::vector<std::uint8_t>(8), 200));
+  EXPECT_EQ(sender.endpoint->LastFailure(), LinkEndpoint::Failure::kBusy);
+  EXPECT_FALSE(sender.endpoint->Send(Folder() + "/nobody", 4106, std::vector<std::uint8_t>(8)));
+  EXPECT_EQ(sender.endpoint->LastFailure(), LinkEndpoint::Failure::kNobody);
+  // Room again: the same send goes through once a queued connection is taken.
+  Probe receiver(Folder() + "/r", 2);
+  EXPECT_TRUE(sender.endpoint->Send(Folder() + "/r", 4106, std::vector<std::uint8_t>(8)));
+  EXPECT_EQ(sender.endpoint->LastFailure(), LinkEndpoint::Failure::kNone);
+}
+
+// A handler's reply to a peer that never answers does not hold up the receiver: other messages
+// are served meanwhile, and the message whose reply failed is never acknowledged.
+TEST_F(Endpoint, AReplyToAMutePeerHoldsOnlyItsOwnRequest) {
+  RuntimeFolder();
+  Descriptor mute = ListenAt(Folder() + "/mute");
+  std::vector<std::uint32_t> handled;
+  std::unique_ptr<LinkEndpoint> server;
+  server = std::make_unique<LinkEndpoint>(Folder() + "/server", 2, [&](const Frame& f) {
+    handled.push_back(f.code);
+    if (f.code == 4106) server->Post(Folder() + "/mute", 4097, std::vector<std::uint8_t>(8), 300);
+  });
+  // A raw client whose request (4106) makes the server reply to the mute peer.
+  Descriptor hostile = ConnectTo(Folder() + "/server");
+  Write(hostile, MessageBytes(4106));
+  ServeUntil(*server, [&] { return handled.size() == 1; });
+  ASSERT_EQ(server->TravellingCount(), 1u);
+  // Meanwhile another client is served at once.
+  Probe other(Folder() + "/o", 3);
+  EXPECT_TRUE(other.endpoint->Send(Folder() + "/server", 4104, std::vector<std::uint8_t>(8)));
+  EXPECT_EQ(handled, (std::vector<std::uint32_t>{4106, 4104}));
+  // When the reply's bound runs out, the hostile request is closed without acknowledgement.
+  ServeUntil(*server, [&] { return server->TravellingCount() == 0; });
+  EXPECT_EQ(server->TravellingCount(), 0u);
+  std::vector<std::uint8_t> answer;
+  ASSERT_FALSE(WaitReadable({hostile.Get()}, 1000).empty());
+  EXPECT_EQ(ReadAvailable(hostile.Get(), answer, 64), 0);  // closed, nothing written
+}
+
+// Peers that each send most of a large frame cannot together make the receiver hold more than
+// its bound: the connection that would exceed it is dropped.
+TEST_F(Endpoint, IncompleteFramesAreBoundedInAll) {
+  RuntimeFolder();
+  Probe receiver(Folder() + "/r", 2);
+  constexpr int kPeers = 20;  // 20 almost whole frames of 1 MiB: more than the bound
+  std::vector<Descriptor> peers;
+  for (int i = 0; i < kPeers; ++i) peers.push_back(ConnectTo(Folder() + "/r"));
+  std::atomic<bool> written = false;
+  std::thread writer([&] {
+    std::vector<std::uint8_t> bytes = MessageBytes(4106, kMaxFrameBody);
+    bytes.pop_back();  // never complete
+    for (auto& p : peers) SendAll(p.Get(), bytes, MonotonicMilliseconds() + 2000);
+    written = true;
+  });
+  while (!written) receiver.endpoint->ServeFor(1);
+  writer.join();
+  for (int i = 0; i < 20; ++i) receiver.endpoint->ServeFor(1);
+  EXPECT_LT(receiver.endpoint->ConnectionCount(), static_cast<std::size_t>(kPeers));
+  EXPECT_GE(receiver.endpoint->ConnectionCount(),
+            LinkEndpoint::kMaxBufferedInput / kMaxFrameBody - 2);
 }
 
 TEST_F(Endpoint, AStaleSocketIsReplacedAndALiveOneIsNot) {

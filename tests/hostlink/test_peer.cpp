@@ -7,30 +7,91 @@
 //
 // With --handle-file it writes its handle to that file and serves until it is ended by a
 // signal, without looking at its standard input (benchmarks start it that way).
+//
+//   hostlink_test_peer --ask SERVER --requests K [--expect TEXT] [--sender HANDLE]
+//
+// is a client instead: it asks the server with handle SERVER K times for the value "answer"
+// and exits with 0 when every request was answered (with TEXT, when given), else with 1 after
+// printing "failed N of K". With --sender its requests name HANDLE as their sender, as a
+// hostile peer may: the replies then go to whoever listens under that handle.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 
+#include "hostlink/demon_client.h"
 #include "hostlink/demon_server.h"
 #include "hostlink/fake_database.h"
 #include "hostlink/link_endpoint.h"
 #include "hostlink/link_names.h"
+#include "hostlink/message_codes.h"
+#include "hostlink/message_stream.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ipc/local_socket.h"
+#include "platform/ipc/runtime_folder.h"
+
+namespace {
+
+using namespace stavik;
+
+int Ask(const std::string& server, int requests, const std::string& expected,
+        const std::string& sender) {
+  int failed = 0;
+  const std::optional<std::uint32_t> server_handle = ParseHandle(server);
+  if (!server_handle) return 2;
+  if (!sender.empty()) {
+    // A bare endpoint: it signs its frames with another program's handle.
+    const std::optional<std::uint32_t> forged = ParseHandle(sender);
+    if (!forged) return 2;
+    const std::string folder = RuntimeFolder();
+    std::random_device random;
+    LinkEndpoint endpoint(folder + "/forger-" + std::to_string(random()), *forged,
+                          [](const Frame&) {});
+    for (int i = 0; i < requests; ++i) {
+      TDuxloMessageStream message(kMsgGetValue);
+      message.WriteString("answer");
+      message.SetStamp(CurrentTimeStamp());
+      if (!endpoint.Send(EndpointPath(folder, *server_handle), message.Code(), message.Body()))
+        ++failed;
+    }
+  } else {
+    SetCommandLine({"hostlink_test_peer", "/serverhandle=" + server});
+    TkdbDemonClient client;
+    client.SetMultiStart(true);
+    for (int i = 0; i < requests; ++i) {
+      const std::string value = client.GetValue("answer");
+      if (!client.LastRequestAcknowledged() || value != expected) ++failed;
+    }
+  }
+  if (failed == 0) return 0;
+  std::cout << "failed " << failed << " of " << requests << std::endl;
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace stavik;
   FakeDatabase db;
+  std::string ask, expected, sender;
+  int requests = 1;
   std::map<std::string, std::string> values;
   std::string handle_file;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], pair = argv[i + 1];
-    if (option == "--handle-file") {
-      handle_file = pair;
+    if (option == "--handle-file" || option == "--ask" || option == "--expect" ||
+        option == "--sender" || option == "--requests") {
+      if (option == "--handle-file") handle_file = pair;
+      if (option == "--ask") ask = pair;
+      if (option == "--expect") expected = pair;
+      if (option == "--sender") sender = pair;
+      if (option == "--requests") requests = std::atoi(pair.c_str());
       continue;
     }
     const std::size_t eq = pair.find('=');
@@ -55,6 +116,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!ask.empty()) return Ask(ask, requests, expected, sender);
   SetCommandLine({argv[0]});
   TkdbDemonServer server;
   server.SetMultiStart(true);

@@ -120,6 +120,10 @@ database)
   "$stavik" link document lesson "$tmp/copy.txt" || fail "document to a file"
   cmp -s "$tmp/copy.txt" "$tmp/lesson.txt" || fail "the document copy differs"
   expect_run 0 "7" "$stavik" link execute --wait sh -c "exit 7"
+  # A program that runs longer than the command's bound for the server: the time it took is
+  # not held against the unregistration that follows.
+  expect_run 0 "3" "$stavik" link --title Waiter execute --wait sh -c "sleep 6; exit 3"
+  expect_run 1 "" "$stavik" link find Waiter
   pid=$("$stavik" link execute sh -c "exit 0") || fail "execute without wait"
   [ "$pid" -gt 0 ] || fail "execute printed \"$pid\""
   # With two servers on the desktop, the link asks which one.
@@ -242,18 +246,154 @@ window)
   expect_run 0 "" "$stavik" link value TessalyHomeDir
   windows=$(xdotool search --onlyvisible --name '^Stavik$' | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows Stavik windows are open"
+  # While hostile peers wait for replies that can never be delivered (to a stopped client), the
+  # window still answers its user: the about box shown at start closes with its OK button.
+  start stalled "$stavik" link --title Stalled listen
+  stalled_pid=$last_pid
+  wait_for "$tmp/stalled.out" listening
+  kill -STOP "$stalled_pid"
+  # One more every half second: the peers keep the server waiting for ten seconds.
+  S=$(handle_of stalled)
+  for i in $(seq 20); do
+    "$peer" --ask "$H" --sender "$S" --requests 1 >/dev/null 2>&1 &
+    sleep 0.5
+  done &
+  pids+=($!)
+  ok=$(printf 'click SButAbout\nprint BButOK.Left BButOK.Top BButOK.Width BButOK.Height\n' |
+    "$stavik" script)
+  value() { sed -n "s/^BButOK.$1=//p" <<<"$ok"; }
+  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About$' | head -n 1)
+  [ -n "$about" ] || fail "no about box"
+  sleep 1
+  xdotool mousemove --window "$about" $(($(value Left) + $(value Width) / 2)) \
+    $(($(value Top) + $(value Height) / 2)) click 1
+  for _ in $(seq 12); do
+    xdotool search --onlyvisible --name '^About$' >/dev/null || break
+    sleep 0.25
+  done
+  xdotool search --onlyvisible --name '^About$' >/dev/null &&
+    fail "the window did not answer its user while peers stalled"
+  wait "${pids[-1]}"
+  expect_run 0 "" "$stavik" link value TessalyHomeDir
+  kill -CONT "$stalled_pid"
   ;;
 hung_server)
   # A server that stopped answering: its socket still takes connections, but nothing it is sent
   # is acknowledged, so no command may report success.
   serve_calculator first
   kill -STOP "$server_pid"
-  for command in "params a b"; do
-    expect_run 1 "" "$stavik" link $command
+  # One bound for the whole command, however many requests it makes (registration,
+  # translation, the request, unregistration): well within the 12 s given here.
+  for command in "params a b" "value x" "find Somebody"; do
+    # shellcheck disable=SC2086
+    expect_run 1 "" timeout 12 "$stavik" link $command
     grep -q "did not acknowledge" "$tmp/last.err" || fail "$command: $(cat "$tmp/last.err")"
   done
   kill -CONT "$server_pid"
   finish first
+  ;;
+script_file)
+  # Commands from a file behave as on a pipe whose lines have all arrived: `serve` ends at
+  # once, whether more lines follow or the file ends.
+  printf 'serve\nprint FrmStavik.Caption\n' >"$tmp/more.txt"
+  printf 'print FrmStavik.Caption\nserve 30\n' >"$tmp/last.txt"
+  for file in more last; do
+    out=$(timeout 20 "$stavik" script "$tmp/$file.txt" 2>"$tmp/last.err")
+    status=$?
+    [ $status -eq 0 ] || fail "script $file.txt exited with $status: $(cat "$tmp/last.err")"
+    echo "$out" | grep -q "^serving " || fail "script $file.txt did not serve: $out"
+    echo "$out" | grep -q "^FrmStavik.Caption=Stavik" || fail "script $file.txt: $out"
+  done
+  ;;
+fifo_setting)
+  # Only a regular file is read as the setting: a FIFO there must not hold anything up.
+  mkdir -p "$XDG_CONFIG_HOME/morvane/tessaly/demon"
+  mkfifo "$XDG_CONFIG_HOME/morvane/tessaly/demon/ViewerHandle"
+  out=$(echo "print FrmStavik.Caption" | timeout 20 "$stavik" script 2>"$tmp/last.err")
+  [ $? -eq 0 ] && [ "$out" = "FrmStavik.Caption=Stavik" ] || fail "script: $out"
+  timeout 20 "$stavik" link value x 2>"$tmp/last.err"
+  [ $? -eq 1 ] || fail "link with a FIFO setting"
+  grep -q "not running" "$tmp/last.err" || fail "link: $(cat "$tmp/last.err")"
+  ;;
+stalled_peer)
+  # A registered client stops answering (stopped with SIGSTOP: its socket still takes
+  # connections), and hostile peers send requests signed with its handle, so that every reply
+  # goes to it. Each such request fails after its own bound; meanwhile every other client gets
+  # its answers and the calculator goes on with its script.
+  serve_calculator calc
+  H=$(handle_of calc)
+  start stalled "$stavik" link --title Stalled listen
+  stalled_pid=$last_pid
+  wait_for "$tmp/stalled.out" listening
+  S=$(handle_of stalled)
+  kill -STOP "$stalled_pid"
+  forgers=()
+  for i in $(seq 12); do
+    "$peer" --ask "$H" --sender "$S" --requests 1 >"$tmp/forger$i.out" 2>&1 &
+    forgers+=($!)
+  done
+  sleep 0.5
+  for i in $(seq 16); do
+    expect_run 0 "window=$S"$'\n'"title=Stalled"$'\n'"exe=$stavik" "$stavik" link find stalled
+    expect_run 0 "" "$stavik" link value x
+  done
+  say calc "print FrmStavik.Caption"
+  wait_for "$tmp/calc.out" "FrmStavik.Caption=Stavik"
+  for p in "${forgers[@]}"; do
+    wait "$p" && fail "a request whose reply could not be delivered was acknowledged"
+  done
+  kill -CONT "$stalled_pid"
+  finish calc
+  wait "$server_pid" || fail "the calculator ended with $?"
+  ;;
+many_clients)
+  # 64 clients at once, 16 requests each: every one is answered.
+  start host "$peer" --value answer=42
+  wait_for "$tmp/host.out" serving
+  H=$(handle_of host)
+  clients=()
+  for i in $(seq 64); do
+    "$peer" --ask "$H" --requests 16 --expect 42 >"$tmp/client$i.out" 2>&1 &
+    clients+=($!)
+  done
+  for p in "${clients[@]}"; do wait "$p" || fail "a client lost answers: $(cat "$tmp"/client*.out)"; done
+  # And as many one-shot commands at once, each registering, asking and unregistering.
+  start viewer "$stavik" link --title Viewer listen
+  wait_for "$tmp/viewer.out" listening
+  runs=()
+  for i in $(seq 64); do
+    "$stavik" link --server "$H" find viewer >"$tmp/find$i.txt" 2>&1 &
+    runs+=($!)
+  done
+  for p in "${runs[@]}"; do wait "$p" || fail "a find failed: $(cat "$tmp"/find*.txt | grep -v '=' | sort | uniq -c)"; done
+  finish host
+  ;;
+refused_folder)
+  # The runtime folder is a symbolic link: the link is off, the calculator is not.
+  mkdir -p "$tmp/elsewhere"
+  chmod 700 "$tmp/elsewhere"
+  ln -s "$tmp/elsewhere" "$XDG_RUNTIME_DIR/stavik"
+  out=$(echo "print NLProbZ.DisplayText" | "$stavik" script 2>"$tmp/last.err")
+  [ $? -eq 0 ] || fail "the calculator did not run without its link: $(cat "$tmp/last.err")"
+  [ "$out" = "NLProbZ.DisplayText=0.15866" ] || fail "it printed \"$out\""
+  [ "$(grep -c "courseware cannot reach" "$tmp/last.err")" -eq 1 ] ||
+    fail "it did not say once why: $(cat "$tmp/last.err")"
+  # Serving is a command that cannot be carried out now.
+  expect_run 2 "" "$stavik" script <<<"serve"
+  grep -q "host link is off" "$tmp/last.err" || fail "serve: $(cat "$tmp/last.err")"
+  expect_run 1 "" "$stavik" link value x
+  grep -q "is not a folder" "$tmp/last.err" || fail "link: $(cat "$tmp/last.err")"
+  [ -z "$(ls -A "$tmp/elsewhere")" ] || fail "something was put where the link points"
+  ;;
+peer_text)
+  # A title with a line feed and an escape sequence cannot forge a line of the log.
+  serve_calculator calc
+  start evil "$stavik" link --title $'x\nregistered 00000000 Fake\e[2J' listen
+  wait_for "$tmp/evil.out" listening
+  wait_for "$tmp/calc.out" "registered $(handle_of evil)"
+  grep -q '^registered 00000000' "$tmp/calc.out" && fail "a title forged a log line"
+  grep -qF 'x\x0Aregistered 00000000 Fake\x1B[2J' "$tmp/calc.out" || fail "$(cat -A "$tmp/calc.out")"
+  finish calc
   ;;
 *)
   echo "unknown case $case_name"

@@ -1,5 +1,6 @@
 #include "platform/ipc/command_line.h"
 
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -55,6 +56,10 @@ std::uint64_t MonotonicMilliseconds() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
          static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+void ReportClosedPipesAsErrors() {
+  signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace stavik

@@ -23,4 +23,8 @@ unsigned CurrentUserId();
 // Milliseconds of a clock that never goes back (for bounding waits).
 std::uint64_t MonotonicMilliseconds();
 
+// Writing to a pipe whose reader has gone fails with an error the writer can report, instead
+// of ending the process silently with a signal.
+void ReportClosedPipesAsErrors();
+
 }  // namespace stavik

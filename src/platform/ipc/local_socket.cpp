@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/timerfd.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -53,7 +54,7 @@ std::size_t MaxSocketPathLength() {
   return sizeof(sockaddr_un{}.sun_path) - 1;
 }
 
-Descriptor ListenAt(const std::string& path) {
+Descriptor ListenAt(const std::string& path, int backlog) {
   sockaddr_un address;
   if (!MakeAddress(path, address)) {
     throw IpcError("the socket path " + path + " is longer than the system allows (" +
@@ -72,7 +73,8 @@ Descriptor ListenAt(const std::string& path) {
   }
   // Only we may connect; the folder is private too, this guards a mistaken umask.
   chmod(path.c_str(), 0600);
-  if (listen(fd.Get(), 64) != 0) {
+  // A long queue: many clients that connect at once wait their turn instead of being refused.
+  if (listen(fd.Get(), backlog) != 0) {
     const int error = errno;
     unlink(path.c_str());
     throw IpcError("cannot listen at " + path + ": " + std::strerror(error));
@@ -81,7 +83,8 @@ Descriptor ListenAt(const std::string& path) {
 }
 
 bool EndpointAlive(const std::string& path) {
-  return ConnectTo(path).Valid();
+  Descriptor fd;
+  return TryConnect(path, fd) != ConnectStatus::kNobody;
 }
 
 Descriptor AcceptSameUser(int listener) {
@@ -92,16 +95,46 @@ Descriptor AcceptSameUser(int listener) {
 }
 
 Descriptor ConnectTo(const std::string& path) {
-  sockaddr_un address;
-  if (!MakeAddress(path, address)) return Descriptor();
-  Descriptor fd = NewSocket();
-  if (!fd.Valid()) return fd;
-  // A local connect completes at once or fails (EAGAIN: the listener's queue is full, which
-  // counts as not answering).
-  if (connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    return Descriptor();
-  }
+  Descriptor fd;
+  TryConnect(path, fd);
   return fd;
+}
+
+ConnectStatus TryConnect(const std::string& path, Descriptor& fd) {
+  fd.Close();
+  sockaddr_un address;
+  if (!MakeAddress(path, address)) return ConnectStatus::kNobody;
+  Descriptor socket = NewSocket();
+  if (!socket.Valid()) return ConnectStatus::kBusy;  // out of descriptors for now
+  // A local connect completes at once or fails; EAGAIN means the listener's queue is full.
+  int result;
+  do {
+    result = connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    fd = std::move(socket);
+    return ConnectStatus::kConnected;
+  }
+  return errno == EAGAIN ? ConnectStatus::kBusy : ConnectStatus::kNobody;
+}
+
+Descriptor NewTimer() {
+  return Descriptor(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC));
+}
+
+void ArmTimer(int timer, int after_ms) {
+  itimerspec when{};
+  if (after_ms >= 0) {
+    const int ms = after_ms < 1 ? 1 : after_ms;
+    when.it_value.tv_sec = ms / 1000;
+    when.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+  }
+  timerfd_settime(timer, 0, &when, nullptr);
+}
+
+void ClearTimer(int timer) {
+  std::uint64_t expirations = 0;
+  [[maybe_unused]] const ssize_t n = read(timer, &expirations, sizeof expirations);
 }
 
 bool SendAll(int fd, std::span<const std::uint8_t> bytes, std::uint64_t deadline_ms) {

@@ -37,17 +37,33 @@ std::size_t MaxSocketPathLength();
 
 // Listens at `path`. A socket file left by a process that died is replaced; a path where a
 // live endpoint answers is not. Throws IpcError otherwise.
-Descriptor ListenAt(const std::string& path);
+// `backlog` connections may wait to be accepted; beyond that, connecting fails as busy.
+Descriptor ListenAt(const std::string& path, int backlog = 1024);
 
-// Whether an endpoint at `path` accepts connections.
+// Whether an endpoint at `path` accepts connections (a busy one does, later).
 bool EndpointAlive(const std::string& path);
 
 // Accepts one pending connection. Returns an invalid descriptor when none is pending or when
 // the peer belongs to another user (that connection is closed without reading).
 Descriptor AcceptSameUser(int listener);
 
-// Connects to the endpoint at `path`; invalid when nobody listens there.
+// Connects to the endpoint at `path`; invalid when nobody listens there or it is busy.
 Descriptor ConnectTo(const std::string& path);
+
+enum class ConnectStatus {
+  kConnected,
+  kNobody,  // no socket there, or nobody listens at it
+  kBusy,    // it listens, but its queue of connections not yet taken is full: try again
+};
+// Connects to the endpoint at `path`; `fd` is valid only when connected.
+ConnectStatus TryConnect(const std::string& path, Descriptor& fd);
+
+// A timer that makes its descriptor readable when it expires (for waits on descriptors only).
+Descriptor NewTimer();
+// Expires after `after_ms` (at least 1); negative: stopped.
+void ArmTimer(int timer, int after_ms);
+// Takes the expiry, so the descriptor is no longer readable.
+void ClearTimer(int timer);
 
 // Writes all of `bytes`, waiting for room until `deadline_ms` (MonotonicMilliseconds).
 // Returns false on a closed peer, an error or the deadline.
