@@ -158,6 +158,7 @@ LinkEndpoint::Connection* LinkEndpoint::FindConnection(std::uint64_t id) {
 void LinkEndpoint::Serve(int fd) {
   if (fd == timer_.Get()) {
     ClearTimer(fd);
+    timer_due_ = 0;  // expired: whatever is due next must be set
   } else if (fd == listener_.Get()) {
     Accept();
   } else {
@@ -385,6 +386,9 @@ void LinkEndpoint::Housekeep() {
     waiting_for_room = waiting_for_room || !t->fd.Valid() || t->written < t->bytes.size();
   if (waiting_for_room) next = std::min(next, now + kRetryMs);
   if (listener_paused_ && connections_.size() < kMaxConnections) WatchListener(true);
+  // Set again only when it changes: most turns change nothing, and a request is a few turns.
+  if (next == timer_due_) return;
+  timer_due_ = next;
   const std::uint64_t after = MonotonicMilliseconds();
   ArmTimer(timer_.Get(), next == std::numeric_limits<std::uint64_t>::max()
                              ? -1

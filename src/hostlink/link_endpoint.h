@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ class LinkEndpoint {
   bool listener_paused_ = false;
   std::uint64_t next_id_ = 1;
   std::size_t queued_output_ = 0;
+  std::uint64_t timer_due_ = std::numeric_limits<std::uint64_t>::max();  // max: stopped
   int nesting_ = 0;
   Failure last_failure_ = Failure::kNone;
 };
