@@ -23,10 +23,14 @@ namespace {
 // Remembers which cursor showed whenever an address was opened.
 class CursorWatchingBackend : public HeadlessBackend {
  public:
-  bool OpenAddress(std::string_view address) override {
+  bool OpenAddress(std::string_view address, std::function<void(bool)> on_end) override {
     cursors_at_open.push_back(CurrentCursor());
-    return HeadlessBackend::OpenAddress(address);
+    if (!starts) return false;
+    on_ends.push_back(std::move(on_end));
+    return HeadlessBackend::OpenAddress(address, nullptr);
   }
+  bool starts = true;  // false: as if xdg-open were missing
+  std::vector<std::function<void(bool)>> on_ends;
   std::vector<CursorShape> cursors_at_open;
 };
 
