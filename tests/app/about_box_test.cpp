@@ -206,5 +206,30 @@ TEST(StartUp, AboutBoxShowsOnceAtStartAndFromTheInfoButton) {
             (std::vector<std::string>{"Stavik over the window", "Info", "Stavik over the window"}));
 }
 
+// Without xdg-open, or when it finds no browser, clicking a link says so; an empty address
+// fails without a word, as a link that leads nowhere would.
+TEST_F(AboutBox, ALinkWithoutABrowserSaysSo) {
+  Fill(kEnglishFile);
+  about_->Show();
+  backend_->starts = false;
+  driver_->Click(*about_, CentreOf("LblHomePage"));
+  ASSERT_EQ(backend_->Messages().size(), 1u);
+  EXPECT_EQ(backend_->Messages()[0].text,
+            "No web browser could be started to open\nhttps://home.example.org/");
+  backend_->starts = true;
+  driver_->Click(*about_, CentreOf("LblSimus"));
+  ASSERT_EQ(backend_->on_ends.size(), 1u);
+  backend_->on_ends[0](false);  // xdg-open ended with a failure
+  ASSERT_EQ(backend_->Messages().size(), 2u);
+  EXPECT_EQ(backend_->Messages()[1].text,
+            "No web browser could be started to open\nhttps://sim.example.org/");
+  backend_->on_ends[0](true);
+  EXPECT_EQ(backend_->Messages().size(), 2u);
+  about_->SetHomePageURL("");
+  backend_->starts = false;
+  driver_->Click(*about_, CentreOf("LblHomePage"));
+  EXPECT_EQ(backend_->Messages().size(), 2u);
+}
+
 }  // namespace
 }  // namespace stavik
