@@ -35,6 +35,7 @@ void FillAboutBox(TFrmAbout& about, TBabelfish2000& translator) {
   about.RequireComponent<TLabel>("LblName").SetCaption("Stavik");
   about.RequireComponent<TLabel>("LblVersion").SetCaption("Version 1.3");
   about.SetHomePageURL(translator.TranslateText("HomePageURL"));
+  about.SetNoBrowserText(translator.TranslateText("No web browser could be started to open"));
   const std::string language = AnsiLowerCase(translator.TranslateText("$dlglanguage$"));
   translator.TranslateComponent(about);
   const AboutTexts& texts = language == "lggerman" ? kGerman : kEnglish;

@@ -1,5 +1,7 @@
 #include "app/frm_about.h"
 
+#include <functional>
+
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
 #include "platform/stdctrls/label.h"
@@ -39,7 +41,14 @@ void TFrmAbout::OpenLink(const std::string& address) {
   const Cursor previous = app->ScreenCursor();
   app->SetScreenCursor(crAppStart);
   app->ProcessMessages();
-  app->OpenAddress(address);
+  std::function<void()> on_failure;
+  if (!address.empty()) {
+    on_failure = [message = no_browser_text_ + "\n" + address] {
+      if (Application* current = Application::Current())
+        current->MessageBox(message, current->Title(), MessageKind::kError);
+    };
+  }
+  app->OpenAddress(address, on_failure);
   app->SetScreenCursor(previous);
 }
 

@@ -73,6 +73,7 @@ const ClassRegistration registration(TFrmStavik::StaticClassInfo());
 TFrmStavik::TFrmStavik(Component* owner) : Form(owner) {}
 
 TFrmStavik::~TFrmStavik() {
+  if (Application* app = Application::Current()) app->SetTextLookup(nullptr);
   // The controls go first: the adapters and handlers refer to them only while we live.
   DestroyComponents();
 }
@@ -140,14 +141,16 @@ void TFrmStavik::Loaded() {
   f.plots = plots_.get();
   handlers_.emplace(f);
 
-  // Ctrl+C while the mouse rests on a result label copies the label, whatever has the focus;
-  // anywhere else the key goes on to the focused control.
+  // Ctrl+C copies the focused field's selection when it has one, as in any editor; otherwise,
+  // while the mouse rests on a result label, the label.
   SetKeyPreview(true);
   KeyEvent previous_key_down = OnKeyDown;
   OnKeyDown = [this, previous_key_down](Persistent* sender, int& key, ShiftState shift) {
     const bool ctrl_c = key == 'C' && (shift & (ssCtrl | ssAlt | ssShift)) == ssCtrl;
     Application* app = Application::Current();
-    if (ctrl_c && app && CopyResult(app->ControlUnderMouse())) {
+    auto* field = dynamic_cast<TNumIO2*>(ActiveControl());
+    const bool field_selection = field && !field->SelectedText().empty();
+    if (ctrl_c && app && !field_selection && CopyResult(app->ControlUnderMouse())) {
       key = 0;
       return;
     }
@@ -184,6 +187,10 @@ void TFrmStavik::FormCreate(Persistent*) {
   try {
     Translator().LoadTranslationFile(FindTranslationFile(TranslationFileName(ProgramPath())));
     Translator().TranslateComponent(*this);
+    // The fields' notices (a refused key) speak the window's language too.
+    if (Application* app = Application::Current())
+      app->SetTextLookup(
+          [this](std::string_view text) { return Translator().TranslateText(text); });
   } catch (const std::exception& error) {
     started_ = false;
     start_failure_ = error.what();

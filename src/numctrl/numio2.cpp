@@ -199,9 +199,13 @@ void TNumIO2::SetValue(double value) {
   Invalidate();
 }
 
+bool TNumIO2::ValueMatchesText() const {
+  return NumIO2ValueMatchesText(text_, input_format_);
+}
+
 bool TNumIO2::OutOfRange() const {
   const double value = Value();
-  return value < range_low_ || value > range_high_;
+  return value < range_low_ || value > range_high_ || !ValueMatchesText();
 }
 
 // --- Caret and selection ----------------------------------------------------------------------
@@ -233,7 +237,16 @@ std::string TNumIO2::SelectedText() const {
                       static_cast<std::size_t>(sel_end_ - sel_start_));
 }
 
+void TNumIO2::WakeCaret() {
+  caret_visible_ = true;
+  blinks_ = 0;
+  // Restarting the timer keeps the caret shown a whole phase after each key, as it is in
+  // other editors. Without a free timer it simply stays shown.
+  if (Application::Current()) SetTimer(kCaretTimer, kCaretBlinkMs);
+}
+
 void TNumIO2::RestartCaret() {
+  blinks_ = 0;
   // Without an application there is no loop to blink in; the caret simply stays shown.
   if (Application::Current()) {
     KillTimer(kCaretTimer);
@@ -247,8 +260,18 @@ void TNumIO2::RestartCaret() {
 }
 
 void TNumIO2::TimerTick(int id) {
+  if (id == kRefusalTimer) {
+    KillTimer(kRefusalTimer);
+    refusing_ = false;
+    Invalidate();
+    return;
+  }
   if (id != kCaretTimer) return;
-  if (Focused()) {
+  if (Focused() && ++blinks_ >= kCaretBlinksBeforeRest) {
+    // Resting, shown: nothing wakes the window until the user does something.
+    KillTimer(kCaretTimer);
+    caret_visible_ = true;
+  } else if (Focused()) {
     caret_visible_ = !caret_visible_;
   } else {
     KillTimer(kCaretTimer);

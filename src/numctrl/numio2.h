@@ -29,6 +29,12 @@ class TNumIO2 : public WinControl {
  public:
   static constexpr int kCaretTimer = 1;
   static constexpr unsigned kCaretBlinkMs = 500;
+  // The caret stops blinking, shown, after this many blinks without input (ten seconds), so
+  // that a window nobody uses sleeps; a key or a click starts it again.
+  static constexpr int kCaretBlinksBeforeRest = 20;
+  // A refused key shows the warning colours this long, with a notice of what the field takes.
+  static constexpr int kRefusalTimer = 2;
+  static constexpr unsigned kRefusalFlashMs = 1200;
   // The longest text an edit or SetText may make: room for any number of every format (32
   // binary digits; a double's 17 digits with sign, point, exponent and leading zeros) with
   // plenty to spare, and a bound on the work of each key.
@@ -114,7 +120,19 @@ class TNumIO2 : public WinControl {
   // Writes the value in the current format. Does not fire OnChange; the caret stays where it
   // is unless the new text is shorter.
   void SetValue(double value);
+  // True when Value() is the number the text shows. False for a text that is no number yet
+  // (empty, a lone sign or point), for a whole number beyond the 32-bit range (it reads as the
+  // nearest end of that range) and for a number too large for a double.
+  bool ValueMatchesText() const;
+  // Outside RangeLow .. RangeHigh, or a value that does not match the text: the field shows
+  // the warning colours.
   bool OutOfRange() const;
+  // True for a moment after a refused key or paste, while the box shows the warning colours.
+  bool Refusing() const { return refusing_; }
+  // What the field takes, for the notice of a refused `key`: "Whole numbers only" and the
+  // like, with advice of its own for an E in a decimal field and for Enter; in English (the
+  // notice looks its translation up).
+  std::string_view TakesText(int key) const;
 
   // --- Caret and selection (the selection is SelStart .. SelEnd - 1) -------------------------
   int CaretPos() const { return caret_pos_; }
@@ -129,6 +147,11 @@ class TNumIO2 : public WinControl {
   int MouseZone() const { return mouse_zone_; }
   // The character index nearest to x (control coordinates) by the average character width.
   int CaretIndexAt(int x);
+  // How far a text wider than its box is scrolled to the left, in pixels, so that the caret
+  // stays visible; 0 while the text fits.
+  int ScrollOffset() const { return scroll_; }
+  // Shows the caret and blinks it afresh after input; starts a rested caret again.
+  void WakeCaret();
   // Stops and restarts the blinking with the caret shown. Throws EQSKNumIO2Error when no
   // timer is available.
   void RestartCaret();
@@ -169,20 +192,32 @@ class TNumIO2 : public WinControl {
   bool HasSelection() const { return sel_start_ < sel_end_; }
 
   // Key handling (numio2_keys.cpp).
-  bool HandleCtrlKey(int key);
+  // `pasted` receives what a paste inserted (trimmed), for the notice should it be refused.
+  bool HandleCtrlKey(int key, std::string& pasted);
   bool HandlePlainKey(int key);
   // The character a key inserts, or 0 for keys that insert nothing.
   char InsertedCharacter(int key) const;
   void InsertAtCaret(std::string_view characters);
-  // Removes the selection; an emptied text becomes the zero of the format.
+  // Removes the selection; an emptied text becomes the zero of the format, selected.
   void DeleteSelection();
   // Removes the selection only, to make room for what replaces it.
   void RemoveSelectedCharacters();
   void SelectDecimalAfterCaret();
   // Selects the whole text with the caret at its end (Ctrl+A, a double click, entering by Tab).
   void SelectAll();
+  // Selects the zero an emptied field was given, so that the next key replaces it: the whole
+  // text, or in a fixed-point field its integer digits.
+  void SelectZero();
   void CollapseSelection();
-  void Refuse();
+  // Moves the caret to `to`; with `extend` the selection stretches from its other end (or
+  // from the caret) to there, otherwise it ends.
+  void MoveCaret(int to, bool extend);
+  bool HandleNavigationKey(int key, bool whole_text);
+  enum class Refusal : std::uint8_t { kKey, kPaste, kTooLong };
+  // Keeps the text, beeps when Beep is on, shows the warning colours for a moment and a notice
+  // saying what the field takes. `key` chooses the notice; `pasted` is the refused paste.
+  void Refuse(Refusal refusal, int key, std::string_view pasted = {});
+  std::string RefusalNotice(Refusal refusal, int key, std::string_view pasted) const;
 
   // Painting (numio2_paint.cpp).
   void DrawCaptions(Canvas& canvas, int y0, int button_space);
@@ -191,6 +226,9 @@ class TNumIO2 : public WinControl {
   void DrawBoxText(Canvas& canvas, int y0, int text_width);
   void DrawCaretAndSelection(Canvas& canvas, int text_width);
   int TextOffset(int text_width) const;  // x of the text inside the box, relative to LeftSpace
+  bool TextOverflows(int text_width) const { return text_width > BoxWidth() - 8; }
+  // Scrolls a text wider than the box so that the caret lies inside it.
+  void ScrollCaretIntoView(Canvas& canvas, int text_width);
   int CharacterX(Canvas& canvas, int index, int text_width);
 
   bool InSpinColumn(int x, int y) const;
@@ -251,6 +289,10 @@ class TNumIO2 : public WinControl {
   int mouse_zone_ = 0;
   bool focusing_by_click_ = false;  // a click places the caret; entering otherwise selects all
   int wheel_rest_ = 0;              // wheel movement short of a whole notch
+  bool keep_selection_ = false;     // the key just handled made the selection on purpose
+  bool refusing_ = false;           // the warning colours of a refused key are showing
+  int blinks_ = 0;                  // caret blinks since the last input
+  int scroll_ = 0;                  // see ScrollOffset
 
   Bitmap picture_;
 };

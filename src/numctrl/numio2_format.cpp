@@ -1,9 +1,12 @@
 #include "numctrl/numio2_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include "numtext/digit_writers.h"
 #include "numtext/float_reader.h"
@@ -142,6 +145,41 @@ double NumIO2TextValue(std::string_view text, TInFormat format) {
       }
   }
   return 0;
+}
+
+bool NumIO2ValueMatchesText(std::string_view text, TInFormat format) {
+  std::string_view digits = text;
+  bool hexadecimal = format == itHex;
+  if (format == itDynamic && !text.empty() &&
+      (text.front() == '$' || text.front() == '%' || text.front() == '&')) {
+    hexadecimal = text.front() == '$';
+    digits.remove_prefix(1);
+  }
+  const bool has_digit = std::any_of(digits.begin(), digits.end(), [hexadecimal](char c) {
+    return (c >= '0' && c <= '9') ||
+           (hexadecimal && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')));
+  });
+  if (!has_digit) return false;
+  if (format == itInt) {
+    // The digits, without their sign and leading zeros, against those of the range's ends.
+    const bool negative = text.front() == '-';
+    std::string_view magnitude = text.substr(text.front() == '-' || text.front() == '+' ? 1 : 0);
+    while (magnitude.size() > 1 && magnitude.front() == '0') magnitude.remove_prefix(1);
+    const std::string_view limit = negative ? "2147483648" : "2147483647";
+    return magnitude.size() < limit.size() ||
+           (magnitude.size() == limit.size() && magnitude <= limit);
+  }
+  if (format == itHex || format == itOct || format == itBin || digits.size() != text.size())
+    return true;  // digits that wrap around 32 bits by design
+  // A decimal number beyond the largest double ("1E400", four hundred nines) reads as the
+  // nearest number the reader can make, which is not the number shown.
+  std::string plain(text);
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  const std::size_t first = plain.find_first_not_of(" +");
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data() + std::min(first, plain.size()),
+                                            plain.data() + plain.size(), value);
+  return error != std::errc::result_out_of_range;
 }
 
 std::string NumIO2ValueText(double value, const NumIO2Format& format) {

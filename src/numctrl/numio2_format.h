@@ -34,6 +34,11 @@ bool NumIO2TextFits(std::string_view text, const NumIO2Format& format);
 // bits, so "FFFFFFFF" is -1.
 double NumIO2TextValue(std::string_view text, TInFormat format);
 
+// True when NumIO2TextValue gives the number `text` shows: false for a text without digits
+// (empty, a lone sign, prefix or point), for decimal integers beyond the 32-bit range and for
+// numbers beyond the range of a double.
+bool NumIO2ValueMatchesText(std::string_view text, TInFormat format);
+
 // The text of a value: " 1.235E+03" (itExp), "1.00" (itFloat, itFixPoint with two places),
 // "-3" (itInt, itDynamic, rounded half to even), "FFFFFFFF" (itHex of -1). Where the separator
 // mode accepts only a comma the decimal point is written as ",", so the text stays editable.

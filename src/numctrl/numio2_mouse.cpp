@@ -17,17 +17,21 @@ int TNumIO2::CaretIndexAt(int x) {
   // The average character width; at least 1 so that a text of zero width cannot divide by 0.
   const int c = std::max(1, w / n);
   int p = 0;
-  switch (alignment_) {
-    case taLeftJustify:
-      p = x - left_space_ - 3;
-      break;
-    case taRightJustify:
-      p = x + w - left_space_ - BoxWidth() + 3;
-      break;
-    case taCenter:
-    default:
-      p = x - left_space_ - (BoxWidth() - w) / 2 - 1;
-      break;
+  if (TextOverflows(w)) {
+    p = x - left_space_ - TextOffset(w);  // a scrolled text
+  } else {
+    switch (alignment_) {
+      case taLeftJustify:
+        p = x - left_space_ - 3;
+        break;
+      case taRightJustify:
+        p = x + w - left_space_ - BoxWidth() + 3;
+        break;
+      case taCenter:
+      default:
+        p = x - left_space_ - (BoxWidth() - w) / 2 - 1;
+        break;
+    }
   }
   p = std::clamp(p, 0, w);
   return std::min(n, (p + c / 2) / c);

@@ -20,6 +20,7 @@ constexpr Color kDisabledBoxColor = kColorSilver;
 constexpr Color kDisabledTextColor = kColorGray;
 constexpr Color kEmbossLight = kColorWhite;
 constexpr Color kSpinOutlineColor = kColorGray;
+constexpr int kSelectionEndPadding = 2;
 
 void Line(Canvas& canvas, Color color, int x1, int y1, int x2, int y2) {
   canvas.pen().color = color;
@@ -65,6 +66,7 @@ void TNumIO2::PaintPicture() {
   if (but_visible_) DrawSpinButtons(canvas);
   DrawBox(canvas);
   const int text_width = canvas.TextWidth(text_);
+  ScrollCaretIntoView(canvas, text_width);
   DrawBoxText(canvas, y0, text_width);
   DrawCaretAndSelection(canvas, text_width);
 }
@@ -124,13 +126,15 @@ void TNumIO2::DrawBox(Canvas& canvas) {
   const int h = Height();
   const int l = left_space_;
   const int right = l + BoxWidth() + 2;
-  Color fill = OutOfRange() ? color_warn_bg_ : color_box_bg_;
+  Color fill = OutOfRange() || refusing_ ? color_warn_bg_ : color_box_bg_;
   if (!Enabled()) fill = kDisabledBoxColor;
   DrawFrameStyle(canvas, frame_style_, {l, 0, right, h}, fill, frame_colors_);
   canvas.brush().style = BrushStyle::kClear;
 }
 
 int TNumIO2::TextOffset(int text_width) const {
+  // A text wider than the box starts at its left edge and scrolls.
+  if (TextOverflows(text_width)) return 4 - scroll_;
   switch (alignment_) {
     case taLeftJustify:
       return 4;
@@ -144,11 +148,24 @@ int TNumIO2::TextOffset(int text_width) const {
 
 void TNumIO2::DrawBoxText(Canvas& canvas, int y0, int text_width) {
   const int l = left_space_;
-  Color color = OutOfRange() ? color_warn_text_ : color_box_text_;
+  Color color = OutOfRange() || refusing_ ? color_warn_text_ : color_box_text_;
   if (!Enabled()) color = kDisabledTextColor;
   canvas.font().color = color;
   const Rect clip{l + 3, 2, l + BoxWidth() - 1, Height() - 3};
   canvas.TextRect(clip, l + TextOffset(text_width), y0, text_);
+}
+
+void TNumIO2::ScrollCaretIntoView(Canvas& canvas, int text_width) {
+  if (!TextOverflows(text_width)) {
+    scroll_ = 0;
+    return;
+  }
+  // The caret stands at 3 + (width before it) - scroll_ inside the box; keep that between the
+  // box's left edge and its right edge, and show no empty space after the text's end.
+  const int t = BoxWidth();
+  const int before = canvas.TextWidth(std::string_view(text_).substr(0, std::size_t(caret_pos_)));
+  scroll_ = std::clamp(scroll_, before + 6 - t, before);
+  scroll_ = std::clamp(scroll_, 0, std::max(0, text_width + 6 - t));
 }
 
 int TNumIO2::CharacterX(Canvas& canvas, int index, int text_width) {
@@ -161,14 +178,21 @@ void TNumIO2::DrawCaretAndSelection(Canvas& canvas, int text_width) {
   const int l = left_space_;
   const int t = BoxWidth();
   ClampCaretAndSelection();
-  if (caret_visible_) {
+  const bool selection_shows = HasSelection() && (Focused() || !hide_selection_);
+  // A showing selection marks where typing goes; a caret at its edge would cut into the last
+  // selected digit.
+  if (caret_visible_ && !selection_shows) {
     // The caret stands a pixel left of where the character after it begins.
     const int o = CharacterX(canvas, caret_pos_, text_width) - l - 1;
     if (o > 0 && o < t) Line(canvas, kColorBlack, l + o, 3, l + o, h - 3);
   }
-  if (HasSelection() && (Focused() || !hide_selection_)) {
+  if (selection_shows) {
     const int x1 = std::clamp(CharacterX(canvas, sel_start_, text_width), l, l + t);
-    const int x2 = std::clamp(CharacterX(canvas, sel_end_, text_width), l, l + t);
+    // A digit's ink may reach the end of its advance; where no character follows, the
+    // highlight goes on a little, so that the last digit stands on it whole ("1.00", not a
+    // "1.0C" whose last stroke runs into the white behind).
+    const int end_padding = sel_end_ == static_cast<int>(text_.size()) ? kSelectionEndPadding : 0;
+    const int x2 = std::clamp(CharacterX(canvas, sel_end_, text_width) + end_padding, l, l + t);
     canvas.InvertRect({x1, 3, x2, h - 3});
   }
 }

@@ -23,10 +23,14 @@ namespace {
 // Remembers which cursor showed whenever an address was opened.
 class CursorWatchingBackend : public HeadlessBackend {
  public:
-  bool OpenAddress(std::string_view address) override {
+  bool OpenAddress(std::string_view address, std::function<void(bool)> on_end) override {
     cursors_at_open.push_back(CurrentCursor());
-    return HeadlessBackend::OpenAddress(address);
+    if (!starts) return false;
+    on_ends.push_back(std::move(on_end));
+    return HeadlessBackend::OpenAddress(address, nullptr);
   }
+  bool starts = true;  // false: as if xdg-open were missing
+  std::vector<std::function<void(bool)>> on_ends;
   std::vector<CursorShape> cursors_at_open;
 };
 
@@ -200,6 +204,31 @@ TEST(StartUp, AboutBoxShowsOnceAtStartAndFromTheInfoButton) {
   SetProgramPath({});
   EXPECT_EQ(seen,
             (std::vector<std::string>{"Stavik over the window", "Info", "Stavik over the window"}));
+}
+
+// Without xdg-open, or when it finds no browser, clicking a link says so; an empty address
+// fails without a word, as a link that leads nowhere would.
+TEST_F(AboutBox, ALinkWithoutABrowserSaysSo) {
+  Fill(kEnglishFile);
+  about_->Show();
+  backend_->starts = false;
+  driver_->Click(*about_, CentreOf("LblHomePage"));
+  ASSERT_EQ(backend_->Messages().size(), 1u);
+  EXPECT_EQ(backend_->Messages()[0].text,
+            "No web browser could be started to open\nhttps://home.example.org/");
+  backend_->starts = true;
+  driver_->Click(*about_, CentreOf("LblSimus"));
+  ASSERT_EQ(backend_->on_ends.size(), 1u);
+  backend_->on_ends[0](false);  // xdg-open ended with a failure
+  ASSERT_EQ(backend_->Messages().size(), 2u);
+  EXPECT_EQ(backend_->Messages()[1].text,
+            "No web browser could be started to open\nhttps://sim.example.org/");
+  backend_->on_ends[0](true);
+  EXPECT_EQ(backend_->Messages().size(), 2u);
+  about_->SetHomePageURL("");
+  backend_->starts = false;
+  driver_->Click(*about_, CentreOf("LblHomePage"));
+  EXPECT_EQ(backend_->Messages().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Result labels a student can take away: a double-click, or Ctrl+C while the mouse rests on a
-// label, puts the shown text on the clipboard and says so in a hint; elsewhere Ctrl+C stays the
-// focused field's.
+// label, puts the shown text on the clipboard and says so in a hint. A selection in the focused
+// field comes first: Ctrl+C copies what the user selected, as in any editor.
 
 #include <gtest/gtest.h>
 
@@ -50,16 +50,21 @@ TEST_F(ResultCopy, DoubleClickCopiesTheShownTextAndSaysSo) {
   EXPECT_FALSE(app_.HintShowing());
 }
 
-TEST_F(ResultCopy, CtrlCCopiesTheLabelUnderTheMouseElseTheFieldSelection) {
+TEST_F(ResultCopy, CtrlCCopiesTheFieldSelectionElseTheLabelUnderTheMouse) {
   auto& field = form_->RequireComponent<TNumIO2>("niProbZCrit");
   form_->SetActiveControl(&field);
+  driver_.PressKey(*form_, VK_END);  // nothing selected in the field
   driver_.MouseMove(*form_, CentreOf("NLCritZ"));
   CtrlC();
   EXPECT_EQ(Clipboard(), "1.64485");
   EXPECT_EQ(field.Text(), "1.00");
-  // Away from the labels the field copies its own selection, as ever.
-  driver_.MouseMove(*form_, CentreOf("LblProbZCrit"));
+  // With a selection in the field, that is what Ctrl+C copies, wherever the mouse rests.
   field.SetSelStart(0);
+  field.SetSelEnd(3);
+  CtrlC();
+  EXPECT_EQ(Clipboard(), "1.0");
+  EXPECT_EQ(app_.HintText(), "Copied: 1.0");
+  driver_.MouseMove(*form_, CentreOf("LblProbZCrit"));
   field.SetSelEnd(4);
   CtrlC();
   EXPECT_EQ(Clipboard(), "1.00");

@@ -3,14 +3,19 @@
 # closes the box with its OK button, types a new z value into the first field with a synthetic
 # keyboard, checks that the window answered (result and both charts) with the same picture a
 # headless run of the same edit paints, and closes it with its Exit button.
+# With STAVIK_SMOKE_FOCUS_THIEF set to a command (under a window manager: screen_smoke_wm.sh),
+# that program's window takes the keyboard before the field is clicked: the click that brings
+# the calculator back must still place the caret in the field.
 # usage: screen_smoke.sh STAVIK   (run it under xvfb-run)
 set -euo pipefail
 stavik=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pid=
+thief=
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  [[ -n $thief ]] && kill "$thief" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -55,11 +60,19 @@ if xdotool search --onlyvisible --name '^About$' >/dev/null; then
   echo "the OK button did not close the about box"
   exit 1
 fi
-# Xvfb runs no window manager: nobody hands the keyboard back to the window once the box is
-# gone, as a desktop would.
-xdotool windowfocus --sync "$window"
+# Without a window manager nobody but the program itself hands the keyboard back to the window
+# once the box is gone: the keys below reach the field only if it did.
 sleep 1
 xwd -silent -id "$window" -out "$work/before.xwd"
+if [[ -n ${STAVIK_SMOKE_FOCUS_THIEF:-} ]]; then
+  $STAVIK_SMOKE_FOCUS_THIEF >/dev/null 2>&1 &
+  thief=$!
+  for _ in $(seq 20); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) != "$window" ]] && break
+    sleep 0.5
+  done
+  sleep 0.5
+fi
 
 xdotool mousemove --window "$window" $((sheet_x + $(value niProbZCrit.Left) + 30)) \
   $((sheet_y + $(value niProbZCrit.Top) + 10)) click 1

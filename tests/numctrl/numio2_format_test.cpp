@@ -87,6 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{itDynamic, "2.5", 2.5}, ValueCase{itDynamic, "", 0}, ValueCase{itDynamic, "$", 0},
         ValueCase{itDynamic, "%", 0}));
 
+struct MatchCase {
+  TInFormat format;
+  const char* text;
+  bool matches;
+};
+
+// A decimal number beyond the largest double.
+const std::string kFourHundredNines(400, '9');
+
+class NumIO2ValueMatchesTextTest : public testing::TestWithParam<MatchCase> {};
+
+// Whether the value read is the number the text shows: a field that cannot hold what was typed
+// must say so rather than compute with the nearest number it can hold.
+TEST_P(NumIO2ValueMatchesTextTest, OnlyNumbersTheFormatHolds) {
+  const MatchCase& c = GetParam();
+  EXPECT_EQ(NumIO2ValueMatchesText(c.text, c.format), c.matches) << "text \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFormats, NumIO2ValueMatchesTextTest,
+    testing::Values(MatchCase{itInt, "2147483647", true}, MatchCase{itInt, "2147483648", false},
+                    MatchCase{itInt, "-2147483648", true}, MatchCase{itInt, "-2147483649", false},
+                    MatchCase{itInt, "+0002147483647", true},
+                    MatchCase{itInt, "99999999999", false}, MatchCase{itInt, "0", true},
+                    MatchCase{itInt, "", false}, MatchCase{itInt, "-", false},
+                    MatchCase{itFloat, "+", false}, MatchCase{itFloat, ".", false},
+                    MatchCase{itFloat, "-,", false}, MatchCase{itFloat, "1.", true},
+                    MatchCase{itFloat, "-.5", true},
+                    MatchCase{itFloat, kFourHundredNines.c_str(), false},
+                    MatchCase{itFloat, "99999999999", true}, MatchCase{itExp, "1E400", false},
+                    MatchCase{itHex, "A", true}, MatchCase{itDynamic, "$", false},
+                    MatchCase{itDynamic, "$1F", true}, MatchCase{itDynamic, "%", false}));
+
 struct WriteCase {
   TInFormat format;
   TDecPSep separator;

@@ -81,7 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeypadPointIsTheFieldsSeparator", itFloat, "", "Num1 NumDot Num5", "1,5", 3, 0, -1,
                 -1, dsComma},
         KeyCase{"KeypadStarBeeps", itFloat, "1", "NumStar", "1", 0, 1},
-        KeyCase{"OtherCtrlKeysBeep", itFloat, "1", "Ctrl+Q Ctrl+Z", "1", 0, 2}),
+        KeyCase{"OtherCtrlKeysBeep", itFloat, "1", "Ctrl+Q Ctrl+Z", "1", 0, 2},
+        // An emptied field holds the zero of its format, selected: what is typed next
+        // replaces it instead of landing in front of it ("12" and not "120").
+        KeyCase{"ZeroAfterBackspaceIsReplaced", itInt, "5", "Ctrl+A Back 1 2", "12", 3, 0},
+        KeyCase{"ZeroAfterDeleteIsReplaced", itFloat, "2.00", "Ctrl+A Del 3 . 5", "3.5", 4, 0},
+        KeyCase{"ZeroAfterCutIsReplaced", itFloat, "2.00", "Ctrl+A Ctrl+X 0 . 0 1", "0.01", 5, 0},
+        KeyCase{"FixPointZeroKeepsItsPlaces", itFixPoint, "1.00", "Ctrl+A Back 3", "3.00", 2, 0},
+        // Shift with the arrows, Home and End selects from where the caret was.
+        KeyCase{"ShiftLeftSelectsBackwards", itFloat, "12.5", "End Shift+Left Shift+Left 9", "129",
+                1, 0},
+        KeyCase{"ShiftHomeSelectsToTheStart", itFloat, "12.5", "End Left Shift+Home 7", "75", 1, 0},
+        KeyCase{"ShiftLeftShrinksASelection", itInt, "1234", "Right Shift+End Shift+Left 9", "194",
+                1, 0},
+        KeyCase{"FixPointKeepsAShiftSelection", itFixPoint, "12.00", "Shift+Right 7", "72.00", 1,
+                0},
+        // A number is one word: Ctrl with the arrows goes to its ends.
+        KeyCase{"CtrlArrowsGoToTheEnds", itFloat, "12.5", "Ctrl+Right 9 Ctrl+Left -", "-12.59", 2,
+                0},
+        // Modifiers, lock keys and Alt combinations belong to the keyboard and the desktop.
+        KeyCase{"ModifierAndLockKeysAreNoRefusal", itFloat, "1", "Key18 Key20 Key144 Key91", "1", 0,
+                0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NumIO2Fixture, CopyCutAndPasteUseTheClipboard) {

@@ -11,7 +11,11 @@ namespace {
 // Probes the field's own picture (160 x 28, box from x = 35 to 117).
 class NumIO2Paint : public NumIO2Fixture {
  protected:
-  NumIO2Paint() { field_->SetBounds(0, 0, 160, 28); }
+  // A number in the box: an empty field is no number and shows the warning colours.
+  NumIO2Paint() {
+    field_->SetBounds(0, 0, 160, 28);
+    field_->SetText("1");
+  }
 
   Color At(int x, int y) {
     field_->PaintPicture();
@@ -154,14 +158,15 @@ TEST_F(NumIO2Paint, SpinButtonsWithArrows) {
 
 TEST_F(NumIO2Paint, CaretOnlyWhileVisible) {
   field_->SetText("");
-  // Centred, empty: the caret stands at LeftSpace + TextBoxWidth / 2 + 1.
+  // Centred, empty: the caret stands at LeftSpace + TextBoxWidth / 2 + 1, on the pale yellow
+  // of a field that holds no number.
   const int x = kL + kT / 2 + 1;
   ASSERT_TRUE(field_->CaretVisible());
   EXPECT_EQ(At(x, 10), 0u);
-  EXPECT_EQ(At(x, 2), 0xFFFFFFu);
+  EXPECT_EQ(At(x, 2), 0x88FFF0u);
   driver_.AdvanceTime(TNumIO2::kCaretBlinkMs);
   ASSERT_FALSE(field_->CaretVisible());
-  EXPECT_EQ(At(x, 10), 0xFFFFFFu);
+  EXPECT_EQ(At(x, 10), 0x88FFF0u);
 }
 
 TEST_F(NumIO2Paint, SelectionIsInvertedWhileFocusedOrNotHidden) {
@@ -243,6 +248,78 @@ TEST_F(NumIO2Paint, TheFormShowsThePicture) {
   field_->SetRangeHigh(-1);
   form_->PaintAll();
   EXPECT_EQ(form_->BackBuffer().PixelAt(20 + kL + 3, 10 + 3), 0x88FFF0u);
+}
+
+// The window's font, in which "1.00" selected read as "1.0C": the last zero's right stroke
+// stood on the white behind the highlight.
+class NumIO2SelectionEnd : public NumIO2Paint, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NumIO2SelectionEnd, TheHighlightCoversTheLastDigit) {
+  field_->GetFont().SetName("MS Sans Serif");
+  field_->GetFont().SetHeight(-13);
+  field_->SetText(GetParam());
+  Press("End");
+  driver_.AdvanceTime(TNumIO2::kCaretBlinkMs);  // caret hidden
+  ASSERT_FALSE(field_->CaretVisible());
+  field_->PaintPicture();
+  const Bitmap plain = field_->Picture();
+  // The rightmost column of ink.
+  int right = -1;
+  for (int x = kL + 3; x < kL + kT - 1; ++x)
+    for (int y = 3; y < kH - 3; ++y)
+      if (plain.PixelAt(x, y) == 0) right = std::max(right, x);
+  ASSERT_GT(right, 0);
+  Press("Ctrl+A");
+  field_->PaintPicture();
+  for (int y = 3; y < kH - 3; ++y) {
+    if (plain.PixelAt(right, y) != 0) continue;
+    EXPECT_EQ(field_->Picture().PixelAt(right, y), 0xFFFFFFu) << "row " << y;
+    EXPECT_EQ(field_->Picture().PixelAt(right + 1, y), 0u) << "row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumIO2SelectionEnd, testing::Values("1.00", "0.05", "12", "7"));
+
+// A column of the box that is black from row 3 to height - 4: the caret.
+bool CaretShows(const Bitmap& picture, int from, int to, int height) {
+  for (int x = from; x < to; ++x) {
+    bool full = true;
+    for (int y = 3; y < height - 3 && full; ++y) full = picture.PixelAt(x, y) == 0;
+    if (full) return true;
+  }
+  return false;
+}
+
+TEST_F(NumIO2Paint, ALongTextScrollsSoTheCaretStaysVisible) {
+  field_->SetInputFormat(itInt);
+  field_->SetTextBoxWidth(48);
+  field_->SetText("");
+  Press("9 9 9 9 9 9 9 9 9 9 9 9 9 9");
+  field_->PaintPicture();
+  EXPECT_GT(field_->ScrollOffset(), 0);
+  EXPECT_TRUE(CaretShows(field_->Picture(), kL + 3, kL + 48 - 1, kH));
+  Press("Home");
+  field_->PaintPicture();
+  EXPECT_EQ(field_->ScrollOffset(), 0);
+  EXPECT_TRUE(CaretShows(field_->Picture(), kL + 3, kL + 48 - 1, kH));
+  // A click near the right edge of the scrolled-back text lands inside it, not at its end.
+  EXPECT_LT(field_->CaretIndexAt(kL + 40), 14);
+  // Short again, the text is centred as before.
+  Press("Shift+End Back 5");
+  field_->PaintPicture();
+  EXPECT_EQ(field_->ScrollOffset(), 0);
+  EXPECT_EQ(field_->Text(), "5");
+}
+
+TEST_F(NumIO2Paint, TheCaretRestsAfterAWhileWithoutInputAndWakesOnAKey) {
+  const int ms = int(TNumIO2::kCaretBlinkMs);
+  driver_.AdvanceTime(Milliseconds(ms) * TNumIO2::kCaretBlinksBeforeRest);
+  EXPECT_TRUE(field_->CaretVisible());  // resting, shown
+  EXPECT_FALSE(app_.Loop().HasTimer(field_, TNumIO2::kCaretTimer));
+  Press("End");
+  EXPECT_TRUE(app_.Loop().HasTimer(field_, TNumIO2::kCaretTimer));
+  driver_.AdvanceTime(TNumIO2::kCaretBlinkMs);
+  EXPECT_FALSE(field_->CaretVisible());  // blinking again
 }
 
 }  // namespace

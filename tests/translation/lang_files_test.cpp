@@ -12,36 +12,22 @@
 namespace stavik {
 namespace {
 
-const std::vector<std::string> kProgramKeys = {"About",
-                                               "Chi-Square",
-                                               "Stavik",
-                                               "Exit",
-                                               "F-Distribution",
-                                               "F-statistic (crit. value)",
-                                               "HomePage",
-                                               "Info",
-                                               "Normal Distribution",
-                                               "OK",
-                                               "chi square statistic",
-                                               "close window",
-                                               "critical F value",
-                                               "critical chi-square value",
-                                               "critical t value",
-                                               "critical z value",
-                                               "deg. of freedom",
-                                               "level of signif.",
-                                               "one sided",
-                                               "t-statistic (crit. value)",
-                                               "two sided",
-                                               "z-statistic (crit. value)",
-                                               "Student's t",
-                                               "MSG_invalid_parameters",
-                                               "HomePageURL",
-                                               "SimulationsURL",
-                                               "Double-click or Ctrl+C copies the value",
-                                               "Copied",
-                                               "Free to use in teaching and learning.",
-                                               "$dlglanguage$"};
+const std::vector<std::string> kProgramKeys = {
+    "About", "Chi-Square", "Stavik", "Exit", "F-Distribution", "F-statistic (crit. value)",
+    "HomePage", "Info", "Normal Distribution", "OK", "chi square statistic", "close window",
+    "critical F value", "critical chi-square value", "critical t value", "critical z value",
+    "deg. of freedom", "level of signif.", "one sided", "t-statistic (crit. value)", "two sided",
+    "z-statistic (crit. value)", "Student's t", "MSG_invalid_parameters", "HomePageURL",
+    "SimulationsURL", "Double-click or Ctrl+C copies the value", "Copied",
+    "Free to use in teaching and learning.", "$dlglanguage$",
+    // The input fields' notices, the about box's
+    // message without a browser.
+    "Whole numbers only", "No exponent: type 0.00001", "Digits, one point and a leading sign only",
+    "Digits and a sign; the decimals are typed over", "A number such as 1.5E-3",
+    "Hexadecimal digits only (0-9, A-F)", "Octal digits only (0-7)", "Binary digits only (0, 1)",
+    "A number, or $ hexadecimal, % binary, & octal", "At most 64 characters",
+    "No Enter needed: the answer follows every key", "Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X only",
+    "Cannot paste", "No web browser could be started to open"};
 
 class LangFile : public testing::TestWithParam<const char*> {
  protected:

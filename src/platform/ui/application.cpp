@@ -168,11 +168,11 @@ bool Application::DispatchPending() {
   bool did = backend_->PumpEvents();
   did = loop_.RunPosted() || did;
   did = loop_.FireDueTimers(Now()) > 0 || did;
-  std::vector<int> fds = loop_.WatchedDescriptors();
+  std::vector<int> fds = WaitedDescriptors();
   if (!fds.empty()) {
     std::vector<int> ready = backend_->Wait(0, fds);
     if (!ready.empty()) {
-      Guarded([&] { loop_.DispatchReadable(ready); });
+      DispatchReadable(ready);
       did = true;
     }
   }
@@ -229,8 +229,20 @@ void Application::WaitForWork() {
     Milliseconds now = Now();
     timeout = *deadline <= now ? 0 : int(std::min<Milliseconds>(*deadline - now, 1u << 30));
   }
-  std::vector<int> ready = backend_->Wait(timeout, loop_.WatchedDescriptors());
-  if (!ready.empty()) Guarded([&] { loop_.DispatchReadable(ready); });
+  std::vector<int> ready = backend_->Wait(timeout, WaitedDescriptors());
+  if (!ready.empty()) DispatchReadable(ready);
+}
+
+std::vector<int> Application::WaitedDescriptors() const {
+  std::vector<int> fds = loop_.WatchedDescriptors();
+  for (int fd : LaunchedProgramDescriptors()) fds.push_back(fd);
+  return fds;
+}
+
+void Application::DispatchReadable(const std::vector<int>& ready) {
+  Guarded([&] { loop_.DispatchReadable(ready); });
+  // One of them may tell that a launched program ended; collecting is cheap.
+  Guarded([] { ReapLaunchedPrograms(); });
 }
 
 ModalResult Application::RunModal(Form& form) {
@@ -257,8 +269,13 @@ ModalResult Application::RunModal(Form& form) {
         if (form.Visible()) form.Hide();
       }
       const auto& forms = app.forms_;
-      if (previous && std::find(forms.begin(), forms.end(), previous) != forms.end())
+      if (previous && std::find(forms.begin(), forms.end(), previous) != forms.end()) {
         app.active_form_ = previous;
+        // Where no window manager hands the keyboard back, the window under the closed one
+        // would be left without it.
+        if (previous->HasWindow() && previous->Visible())
+          app.backend_->FocusWindow(previous->Window());
+      }
     }
   } restore{*this, form, previous, alive};
 
@@ -310,6 +327,17 @@ ModalResult Application::MessageBox(std::string_view text, std::string_view capt
   return mrOk;
 }
 
+bool Application::OpenAddress(std::string_view address, std::function<void()> on_failure) {
+  // The handler may end after this application did (a test's): then nobody is told.
+  auto on_end = [on_failure](bool succeeded) {
+    Application* app = Application::Current();
+    if (!succeeded && on_failure && app) app->Guarded(on_failure);
+  };
+  if (backend_->OpenAddress(address, on_end)) return true;
+  if (on_failure) Guarded(on_failure);
+  return false;
+}
+
 void Application::SetScreenCursor(Cursor cursor) {
   screen_cursor_ = cursor;
   UpdateCursor();
@@ -338,7 +366,8 @@ Control* Application::HitTest(Form& form, Point at) const {
 void Application::OnKeyDown(WindowId window, int virtual_key, ShiftState shift) {
   Form* form = FormOfWindow(window);
   if (!form || !AcceptsInput(*form)) return;
-  HideHint();
+  // A notice answers typing, so typing on leaves it up; an ordinary hint goes.
+  if (!hint_is_notice_ || hint_control_ != form->ActiveControl()) HideHint();
   Guarded([&] {
     WinControl* target = form->ActiveControl() ? form->ActiveControl() : form;
     int key = virtual_key;
@@ -391,6 +420,7 @@ void Application::OnMouseDown(WindowId window, MouseButton button, ShiftState sh
   loop_.KillTimersOf(&hint_rect_);
   mouse_at_ = at;
   FormActivated(*form);
+  backend_->FocusWindow(window);  // a click gives a window the keyboard, desktop or not
   Control* target = capture_ ? capture_ : HitTest(*form, at);
   if (!target || !target->IsEnabledInTree()) return;
   capture_ = target;
@@ -499,7 +529,8 @@ void Application::SetHover(Control* control) {
 // --- Hints -------------------------------------------------------------------------------------
 
 void Application::RestartHintTimer() {
-  if (hint_form_ && hover_ == hint_control_) return;  // the showing hint stays
+  // The showing hint stays; so does a notice, which does not follow the mouse.
+  if (hint_form_ && (hover_ == hint_control_ || hint_is_notice_)) return;
   HideHint();
   loop_.KillTimersOf(&hint_rect_);
   if (!show_hints_ || !hover_ || !hover_->ShowHint()) return;
@@ -520,22 +551,46 @@ void Application::ShowHintNow(std::string text) {
   if (!hover_ || !hover_form_ || (text.empty() && !hover_->ShowHint())) return;
   for (Control* c = hover_; c && text.empty(); c = c->Parent()) text = ShortHint(c->Hint());
   if (text.empty()) return;
+  const Size size = HintSize(text);
+  Form& form = *hover_form_;
+  Rect r{mouse_at_.x, mouse_at_.y + 20, mouse_at_.x + size.width, mouse_at_.y + 20 + size.height};
+  // Keep the hint inside the form: shift it left or above the pointer when needed.
+  if (r.right > form.Width()) r = r.Offset(std::max(-r.left, form.Width() - r.right), 0);
+  if (r.bottom > form.Height()) r = r.Offset(0, -(size.height + 24));
+  PlaceHint(form, hover_, std::move(text), r, kHintHidePause);
+}
+
+void Application::ShowNotice(Control& control, std::string text) {
+  Form* form = control.ParentForm();
+  if (!form || text.empty()) return;
+  HideHint();
+  loop_.KillTimersOf(&hint_rect_);
+  const Size size = HintSize(text);
+  const Point below = control.ClientToForm({0, control.Height() + 2});
+  Rect r{below.x, below.y, below.x + size.width, below.y + size.height};
+  if (r.right > form->Width()) r = r.Offset(std::max(-r.left, form->Width() - r.right), 0);
+  if (r.bottom > form->Height()) r = r.Offset(0, -(control.Height() + 4 + size.height));
+  PlaceHint(*form, &control, std::move(text), r, kNoticePause);
+  hint_is_notice_ = true;
+}
+
+Size Application::HintSize(const std::string& text) const {
   Bitmap measure(1, 1);
   Canvas& canvas = measure.GetCanvas();
   canvas.font() = Font{};
-  Size size = canvas.TextExtent(text);
-  Form& form = *hover_form_;
-  Rect r{mouse_at_.x, mouse_at_.y + 20, mouse_at_.x + size.width + 6,
-         mouse_at_.y + 20 + size.height + 4};
-  // Keep the hint inside the form: shift it left or above the pointer when needed.
-  if (r.right > form.Width()) r = r.Offset(std::max(-r.left, form.Width() - r.right), 0);
-  if (r.bottom > form.Height()) r = r.Offset(0, -(size.height + 4 + 24));
+  const Size size = canvas.TextExtent(text);
+  return {size.width + 6, size.height + 4};
+}
+
+void Application::PlaceHint(Form& form, Control* control, std::string text, Rect rect,
+                            Milliseconds pause) {
   hint_form_ = &form;
-  hint_control_ = hover_;
-  hint_text_ = text;
-  hint_rect_ = r;
-  form.InvalidateArea(r);
-  loop_.SetTimer(&hint_rect_, 2, kHintHidePause, Now(), [this] { HideHint(); });
+  hint_control_ = control;
+  hint_text_ = std::move(text);
+  hint_rect_ = rect;
+  hint_is_notice_ = false;
+  form.InvalidateArea(rect);
+  loop_.SetTimer(&hint_rect_, 2, pause, Now(), [this] { HideHint(); });
 }
 
 void Application::HideHint() {
@@ -545,6 +600,11 @@ void Application::HideHint() {
   hint_form_ = nullptr;
   hint_control_ = nullptr;
   hint_text_.clear();
+  hint_is_notice_ = false;
+}
+
+std::string Application::LookUpText(std::string_view english) const {
+  return text_lookup_ ? text_lookup_(english) : std::string(english);
 }
 
 void Application::PaintHint(Form& form, Canvas& canvas) {

@@ -101,7 +101,10 @@ class Application : public Component, private WindowEventSink {
   void SetClipboardText(std::string_view text) { backend_->SetClipboardText(text); }
   bool HasClipboardText() { return backend_->HasClipboardText(); }
   void Beep() { backend_->Beep(); }
-  bool OpenAddress(std::string_view address) { return backend_->OpenAddress(address); }
+  // Opens `address` with the desktop's default handler. `on_failure`, when given, runs when
+  // nothing could be started (at once) or the handler failed (later, from the loop: no
+  // browser, say). Returns false when nothing could be started.
+  bool OpenAddress(std::string_view address, std::function<void()> on_failure = {});
   // The application-wide cursor: anything but crDefault overrides the controls' cursors.
   Cursor ScreenCursor() const { return screen_cursor_; }
   void SetScreenCursor(Cursor cursor);
@@ -124,8 +127,21 @@ class Application : public Component, private WindowEventSink {
   // Shows `text` now as the hint of the control under the mouse (a short confirmation such as
   // "Copied"), for the usual time; nothing when the mouse rests on no control.
   void ActivateHint(std::string text);
+  // Shows `text` just below `control` (above it when there is no room), wherever the mouse is,
+  // for kNoticePause: the answer to something typed, such as a key the control refused. The
+  // notice stays while the user types on in that control and the mouse moves; a key for
+  // another control, a press or the end of its time takes it away.
+  static constexpr Milliseconds kNoticePause = 4000;
+  void ShowNotice(Control& control, std::string text);
   // Draws the hint over the back buffer of `form` when it shows one (the painter calls it).
   void PaintHint(Form& form, Canvas& canvas);
+
+  // --- Texts --------------------------------------------------------------------------------
+  // The toolkit's own texts (a field's notices) in the user's language: through the lookup
+  // the program installs, else the English text itself.
+  using TextLookup = std::function<std::string(std::string_view english)>;
+  void SetTextLookup(TextLookup lookup) { text_lookup_ = std::move(lookup); }
+  std::string LookUpText(std::string_view english) const;
 
   // --- Bookkeeping that forms and controls call --------------------------------------------
   void FormCreated(Form& form);
@@ -140,6 +156,9 @@ class Application : public Component, private WindowEventSink {
   bool DispatchPending();
   void PaintInvalidForms();
   void WaitForWork();
+  // What the loop waits on: the watched descriptors and those of launched programs.
+  std::vector<int> WaitedDescriptors() const;
+  void DispatchReadable(const std::vector<int>& ready);
   void Idle();
   bool AcceptsInput(const Form& form) const;
   template <class F>
@@ -165,6 +184,9 @@ class Application : public Component, private WindowEventSink {
   void RestartHintTimer();
   // Shows the hint of the control under the mouse, or `text` instead when it is not empty.
   void ShowHintNow(std::string text = {});
+  // Shows `text` in `rect` of `form` for `pause`, on behalf of `control`.
+  void PlaceHint(Form& form, Control* control, std::string text, Rect rect, Milliseconds pause);
+  Size HintSize(const std::string& text) const;
   void HideHint();
 
   std::unique_ptr<Backend> backend_;
@@ -194,6 +216,8 @@ class Application : public Component, private WindowEventSink {
   Control* hint_control_ = nullptr;
   std::string hint_text_;
   Rect hint_rect_;
+  bool hint_is_notice_ = false;  // shown by ShowNotice: not tied to the mouse
+  TextLookup text_lookup_;
 };
 
 // Desktop services for code that has no Application at hand. Without an application the

@@ -6,6 +6,7 @@
 // virtual-key codes. Texts cross this interface as Windows-1252; a back end converts at its edge.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,8 +98,14 @@ class Backend {
                           WindowId owner) = 0;
 
   // Opens an address with the desktop's default handler. Returns false when nothing could be
-  // started.
-  virtual bool OpenAddress(std::string_view address) = 0;
+  // started; otherwise `on_end`, when given, learns later (from the loop) whether the handler
+  // succeeded.
+  virtual bool OpenAddress(std::string_view address,
+                           std::function<void(bool succeeded)> on_end) = 0;
+
+  // Gives the keyboard to `window` and raises it, where the desktop does not: after a modal
+  // window closed, or when the window is clicked without having the keyboard.
+  virtual void FocusWindow(WindowId window) = 0;
 
   // Integer magnification of every window (1 on the headless back end).
   virtual int Zoom() const = 0;

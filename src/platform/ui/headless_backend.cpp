@@ -56,7 +56,7 @@ void HeadlessBackend::MessageBox(std::string_view text, std::string_view caption
   messages_.push_back({kind, std::string(caption), std::string(text)});
 }
 
-bool HeadlessBackend::OpenAddress(std::string_view address) {
+bool HeadlessBackend::OpenAddress(std::string_view address, std::function<void(bool)>) {
   opened_.emplace_back(address);
   return !address.empty();
 }

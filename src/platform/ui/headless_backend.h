@@ -53,7 +53,9 @@ class HeadlessBackend : public Backend {
   void Beep() override { ++beep_count_; }
   void MessageBox(std::string_view text, std::string_view caption, MessageKind kind,
                   WindowId owner) override;
-  bool OpenAddress(std::string_view address) override;
+  // Records the address; `on_end` is never called (nothing runs).
+  bool OpenAddress(std::string_view address, std::function<void(bool)> on_end) override;
+  void FocusWindow(WindowId window) override { focused_ = window; }
   int Zoom() const override { return 1; }
 
   // What tests read back.
@@ -61,6 +63,8 @@ class HeadlessBackend : public Backend {
   const std::vector<RecordedMessage>& Messages() const { return messages_; }
   const std::vector<std::string>& OpenedAddresses() const { return opened_; }
   CursorShape CurrentCursor() const { return cursor_; }
+  // The window last given the keyboard by FocusWindow (0: none yet).
+  WindowId FocusedWindow() const { return focused_; }
 
   // Injection, in client coordinates of the window.
   WindowEventSink& Sink() { return *sink_; }
@@ -73,6 +77,7 @@ class HeadlessBackend : public Backend {
   std::vector<RecordedMessage> messages_;
   std::vector<std::string> opened_;
   CursorShape cursor_ = CursorShape::kArrow;
+  WindowId focused_ = 0;
 };
 
 }  // namespace stavik

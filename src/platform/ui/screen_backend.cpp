@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -16,14 +17,15 @@
 #include "platform/ui/launch.h"
 #include "platform/ui/sdl_keymap.h"
 #include "platform/ui/sdl_library.h"
+#include "platform/ui/x11_display.h"
 #include "platform/ui/x11_errors.h"
 
 namespace stavik {
 namespace {
 
 constexpr int kMaxZoom = 8;
-// While descriptors are watched, SDL's own wait cannot see them; the loop then alternates
-// between the two in slices this long.
+// Where the display's descriptor is unknown, SDL's own wait cannot see the watched descriptors;
+// the loop then alternates between the two in slices this long.
 constexpr int kDescriptorSliceMs = 10;
 
 // SDL's functions, there once the first screen back end has loaded them.
@@ -76,6 +78,9 @@ class ScreenBackend : public Backend {
     // otherwise turn them into a quit event that no window asked for.
     sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl->SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that brings the window to the front acts as well: without this, the first
+    // click after working in another window (on a field, a button) would be lost.
+    sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the display: ") + sdl->SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window nobody can see
@@ -132,6 +137,7 @@ class ScreenBackend : public Backend {
       throw std::runtime_error("cannot draw into a window: " + error);
     }
     if (window_spec.icon) SetIcon(w.window, *window_spec.icon);
+    if (display_fd_ < 0) display_fd_ = X11DisplayDescriptor(*sdl, w.window);
     WindowId id = next_id_++;
     by_sdl_id_[sdl->SDL_GetWindowID(w.window)] = id;
     windows_[id] = w;
@@ -167,6 +173,13 @@ class ScreenBackend : public Backend {
       sdl->SDL_SetWindowSize(w->window, std::max(1, size.width * w->zoom),
                              std::max(1, size.height * w->zoom));
     }
+  }
+
+  void FocusWindow(WindowId window) override {
+    Native* w = Find(window);
+    if (!w || sdl->SDL_GetKeyboardFocus() == w->window) return;
+    sdl->SDL_RaiseWindow(w->window);  // asks the window manager, when there is one
+    sdl->SDL_SetWindowInputFocus(w->window);
   }
 
   void SetModalFor(WindowId window, WindowId owner) override {
@@ -228,7 +241,86 @@ class ScreenBackend : public Backend {
     return any;
   }
 
+  // Waits on the display connection and the descriptors in one poll, so that an idle window
+  // sleeps until input, a descriptor or the timeout wakes it. Where the connection's
+  // descriptor is unknown (not X11), SDL's wait and the descriptors take turns in slices.
   std::vector<int> Wait(int timeout_ms, const std::vector<int>& descriptors) override {
+    if (display_fd_ < 0) return WaitInSlices(timeout_ms, descriptors);
+    std::vector<pollfd> polled;
+    for (int fd : descriptors) polled.push_back({fd, POLLIN, 0});
+    // Whatever the connection already delivered is read now (SDL drains Xlib's queue), so
+    // the poll below waits only for what is new.
+    sdl->SDL_PumpEvents();
+    const bool events = sdl->SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    if (!events) polled.push_back({display_fd_, POLLIN, 0});
+    const Uint64 start = sdl->SDL_GetTicks64();
+    int wait = events ? 0 : timeout_ms;
+    for (;;) {
+      const int n = poll(polled.data(), polled.size(), wait);
+      if (n >= 0 || errno != EINTR) break;
+      if (wait > 0) {  // a signal interrupted the poll: wait for what is left
+        const Uint64 spent = sdl->SDL_GetTicks64() - start;
+        wait = spent >= Uint64(wait) ? 0 : int(Uint64(wait) - spent);
+      }
+    }
+    std::vector<int> ready;
+    for (const pollfd& p : polled)
+      if (p.revents != 0 && p.fd != display_fd_) ready.push_back(p.fd);
+    return ready;
+  }
+
+  std::string ClipboardText() override {
+    char* text = sdl->SDL_GetClipboardText();
+    std::string result = text ? Utf8ToCp1252(text) : std::string();
+    sdl->SDL_free(text);
+    return result;
+  }
+  void SetClipboardText(std::string_view text) override {
+    sdl->SDL_SetClipboardText(Cp1252ToUtf8(text).c_str());
+  }
+  bool HasClipboardText() override { return sdl->SDL_HasClipboardText() == SDL_TRUE; }
+
+  void Beep() override {
+    ++beep_count_;
+    PlayBell();
+  }
+
+  void MessageBox(std::string_view text, std::string_view caption, MessageKind kind,
+                  WindowId owner) override {
+    Uint32 flags = kind == MessageKind::kError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    Native* parent = Find(owner);
+    sdl->SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str(),
+                                  parent ? parent->window : nullptr);
+  }
+
+  bool OpenAddress(std::string_view address, std::function<void(bool)> on_end) override {
+    return OpenWithDesktop(address, std::move(on_end));
+  }
+
+  bool Capture(WindowId window, Bitmap& into) {
+    Native* w = Find(window);
+    if (!w) return false;
+    SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);
+    if (!surface || surface->w < w->client.width * w->zoom ||
+        surface->h < w->client.height * w->zoom)
+      return false;
+    const int width = surface->w, height = surface->h;
+    Bitmap full(width, height);
+    if (SDL_MUSTLOCK(surface) && sdl->SDL_LockSurface(surface) != 0) return false;
+    const int converted = sdl->SDL_ConvertPixels(
+        width, height, surface->format->format, surface->pixels, surface->pitch,
+        SDL_PIXELFORMAT_XBGR8888, full.Pixels(), width * int(sizeof(Color)));
+    if (SDL_MUSTLOCK(surface)) sdl->SDL_UnlockSurface(surface);
+    if (converted != 0) return false;
+    into.SetSize(w->client.width, w->client.height);
+    for (int y = 0; y < w->client.height; ++y)
+      for (int x = 0; x < w->client.width; ++x)
+        into.SetPixelAt(x, y, full.PixelAt(x * w->zoom, y * w->zoom) & 0xFFFFFF);
+    return true;
+  }
+
+ private:
+  std::vector<int> WaitInSlices(int timeout_ms, const std::vector<int>& descriptors) {
     if (descriptors.empty()) {
       if (timeout_ms < 0)
         sdl->SDL_WaitEvent(nullptr);
@@ -261,55 +353,6 @@ class ScreenBackend : public Backend {
     }
   }
 
-  std::string ClipboardText() override {
-    char* text = sdl->SDL_GetClipboardText();
-    std::string result = text ? Utf8ToCp1252(text) : std::string();
-    sdl->SDL_free(text);
-    return result;
-  }
-  void SetClipboardText(std::string_view text) override {
-    sdl->SDL_SetClipboardText(Cp1252ToUtf8(text).c_str());
-  }
-  bool HasClipboardText() override { return sdl->SDL_HasClipboardText() == SDL_TRUE; }
-
-  void Beep() override {
-    ++beep_count_;
-    PlayBell();
-  }
-
-  void MessageBox(std::string_view text, std::string_view caption, MessageKind kind,
-                  WindowId owner) override {
-    Uint32 flags = kind == MessageKind::kError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    Native* parent = Find(owner);
-    sdl->SDL_ShowSimpleMessageBox(flags, Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str(),
-                                  parent ? parent->window : nullptr);
-  }
-
-  bool OpenAddress(std::string_view address) override { return OpenWithDesktop(address); }
-
-  bool Capture(WindowId window, Bitmap& into) {
-    Native* w = Find(window);
-    if (!w) return false;
-    SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);
-    if (!surface || surface->w < w->client.width * w->zoom ||
-        surface->h < w->client.height * w->zoom)
-      return false;
-    const int width = surface->w, height = surface->h;
-    Bitmap full(width, height);
-    if (SDL_MUSTLOCK(surface) && sdl->SDL_LockSurface(surface) != 0) return false;
-    const int converted = sdl->SDL_ConvertPixels(
-        width, height, surface->format->format, surface->pixels, surface->pitch,
-        SDL_PIXELFORMAT_XBGR8888, full.Pixels(), width * int(sizeof(Color)));
-    if (SDL_MUSTLOCK(surface)) sdl->SDL_UnlockSurface(surface);
-    if (converted != 0) return false;
-    into.SetSize(w->client.width, w->client.height);
-    for (int y = 0; y < w->client.height; ++y)
-      for (int x = 0; x < w->client.width; ++x)
-        into.SetPixelAt(x, y, full.PixelAt(x * w->zoom, y * w->zoom) & 0xFFFFFF);
-    return true;
-  }
-
- private:
   struct Native {
     SDL_Window* window = nullptr;
     Size client;
@@ -496,6 +539,7 @@ class ScreenBackend : public Backend {
   std::map<CursorShape, SDL_Cursor*> cursors_;
   SDL_AudioDeviceID audio_device_ = 0;
   bool audio_failed_ = false;
+  int display_fd_ = -1;  // the X connection, once the first window showed which it is
 };
 
 }  // namespace

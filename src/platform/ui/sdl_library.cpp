@@ -28,6 +28,7 @@ SdlLibrary Open() {
                                                      " (SDL 2.0.18 or later " \
                                                      "is needed)");
   STAVIK_SDL_FUNCTIONS(STAVIK_SDL_RESOLVE)
+  STAVIK_SDL_RESOLVE(SDL_GetWindowWMInfo)
 #undef STAVIK_SDL_RESOLVE
   return sdl;
 }

@@ -21,6 +21,7 @@
   X(SDL_GetDisplayDPI)                  \
   X(SDL_GetDisplayUsableBounds)         \
   X(SDL_GetError)                       \
+  X(SDL_GetKeyboardFocus)               \
   X(SDL_GetModState)                    \
   X(SDL_GetMouseState)                  \
   X(SDL_GetTicks64)                     \
@@ -43,6 +44,7 @@
   X(SDL_SetCursor)                      \
   X(SDL_SetHint)                        \
   X(SDL_SetWindowIcon)                  \
+  X(SDL_SetWindowInputFocus)            \
   X(SDL_SetWindowModalFor)              \
   X(SDL_SetWindowSize)                  \
   X(SDL_SetWindowTitle)                 \
@@ -56,12 +58,16 @@
   X(SDL_WaitEventTimeout)               \
   X(SDL_free)
 
+struct SDL_SysWMinfo;  // SDL_syswm.h
+
 namespace stavik {
 
 struct SdlLibrary {
 #define STAVIK_SDL_POINTER(name) decltype(&::name) name = nullptr;
   STAVIK_SDL_FUNCTIONS(STAVIK_SDL_POINTER)
 #undef STAVIK_SDL_POINTER
+  // Declared in SDL_syswm.h, which brings Xlib's macros along; only x11_display.cpp uses it.
+  SDL_bool (*SDL_GetWindowWMInfo)(SDL_Window* window, ::SDL_SysWMinfo* info) = nullptr;
 };
 
 // The shared library's functions, loaded on the first call and kept for the rest of the

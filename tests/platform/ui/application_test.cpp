@@ -190,6 +190,71 @@ TEST_F(ApplicationTest, ChildrenTakeShowHintFromTheirParent) {
   EXPECT_FALSE(inner.ShowHint());
 }
 
+// Without a window manager nobody gives the keyboard back to the window under a closed modal
+// box; the application does.
+TEST_F(ApplicationTest, AClosedModalFormGivesTheKeyboardBackToTheFormBelow) {
+  Form& main = MakeForm(100, 100, "Main");
+  main.Show();
+  Form& dialog = MakeForm(50, 50, "Dialog");
+  app.Post([&] { dialog.SetModalResult(mrOk); });
+  dialog.ShowModal();
+  EXPECT_EQ(backend().FocusedWindow(), main.Window());
+}
+
+TEST_F(ApplicationTest, APressGivesItsWindowTheKeyboard) {
+  Form& first = MakeForm(100, 100, "First");
+  first.Show();
+  Form& second = MakeForm(100, 100, "Second");
+  second.Show();
+  driver.Click(second, {10, 10});
+  EXPECT_EQ(backend().FocusedWindow(), second.Window());
+  driver.Click(first, {10, 10});
+  EXPECT_EQ(backend().FocusedWindow(), first.Window());
+}
+
+// A notice answers typing: it stands below its control, wherever the mouse is, stays while the
+// user types on there and the mouse moves, and goes after its time or with a key elsewhere.
+TEST_F(ApplicationTest, ANoticeStandsBelowItsControlWhileTheUserTypesOn) {
+  Form& form = MakeForm(200, 100);
+  form.Show();
+  auto& field = Add<Probe>(form, "Field", {20, 10, 80, 30});
+  auto& other = Add<Probe>(form, "Other", {100, 10, 160, 30});
+  field.SetFocus();
+  driver.MouseMove(form, {190, 90});
+  app.ShowNotice(field, "Whole numbers only");
+  ASSERT_TRUE(app.HintShowing());
+  EXPECT_EQ(app.HintText(), "Whole numbers only");
+  EXPECT_EQ(app.HintRect().left, 20);
+  EXPECT_EQ(app.HintRect().top, 32);  // two pixels below its bottom
+  driver.PressKey(form, '5');
+  driver.MouseMove(form, {150, 80});
+  driver.AdvanceTime(Application::kNoticePause - 1);
+  EXPECT_TRUE(app.HintShowing());
+  driver.AdvanceTime(1);
+  EXPECT_FALSE(app.HintShowing());
+
+  app.ShowNotice(field, "again");
+  other.SetFocus();
+  driver.PressKey(form, '5');
+  EXPECT_FALSE(app.HintShowing());
+}
+
+TEST_F(ApplicationTest, ANoticeWithoutRoomBelowStandsAbove) {
+  Form& form = MakeForm(200, 60);
+  form.Show();
+  auto& field = Add<Probe>(form, "Field", {20, 30, 80, 50});
+  app.ShowNotice(field, "Whole numbers only");
+  EXPECT_LE(app.HintRect().bottom, 30);
+}
+
+TEST_F(ApplicationTest, AnAddressThatCannotBeOpenedIsReported) {
+  int failures = 0;
+  EXPECT_TRUE(app.OpenAddress("https://example.org/", [&] { ++failures; }));
+  EXPECT_EQ(failures, 0);
+  EXPECT_FALSE(app.OpenAddress("", [&] { ++failures; }));
+  EXPECT_EQ(failures, 1);
+}
+
 TEST_F(ApplicationTest, DesktopServicesAreRecordedHeadless) {
   SetClipboardText("1.25");
   EXPECT_TRUE(HasClipboardText());

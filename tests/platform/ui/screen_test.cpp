@@ -8,6 +8,7 @@
 // STAVIK_SCREEN_TEST_NO_XDOTOOL=1 takes the path without xdotool.
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -60,6 +61,30 @@ class Swatch : public GraphicControl {
     canvas.FillRect(ClientRect());
   }
 };
+
+// Closes its modal form a while after it was shown.
+class Closer : public WinControl {
+ public:
+  using WinControl::WinControl;
+  void TimerTick(int) override {
+    KillTimer(1);
+    if (Form* form = ParentForm()) form->SetModalResult(mrOk);
+  }
+};
+
+SDL_Window* WindowTitled(const char* title) {
+  for (Uint32 id = 1; id < 64; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::string(SDL_GetWindowTitle(w)) == title)
+      return w;
+  return nullptr;
+}
+
+// Voluntary context switches of this thread so far: one for every time it went to sleep.
+long Sleeps() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
 
 bool Check(bool ok, const std::string& what) {
   std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what.c_str());
@@ -213,9 +238,46 @@ int RunScreenTest(const std::string& screenshot) {
                 "a timer of 100 ms woke the waiting loop after " + std::to_string(waited) + " ms");
   }
 
+  // Waiting with a watched descriptor and nothing to do is one sleep until the timer, not a
+  // wake-up every few milliseconds to look at the descriptor and the display in turn.
+  int quiet[2];
+  if (pipe(quiet) == 0) {
+    const int watch = app.Loop().WatchDescriptor(quiet[0], [] {});
+    app.ProcessMessages();
+    const int ticks = catcher->ticks;
+    catcher->SetTimer(6, 300);
+    const long before = Sleeps();
+    const Uint64 start = SDL_GetTicks64();
+    while (catcher->ticks == ticks && SDL_GetTicks64() - start < 3000) app.HandleMessage();
+    const long sleeps = Sleeps() - before;
+    catcher->KillTimer(6);
+    ok &= Check(
+        catcher->ticks == ticks + 1 && sleeps <= 10,
+        "waiting 300 ms with a watched descriptor took " + std::to_string(sleeps) + " sleeps");
+    app.Loop().Unwatch(watch);
+    close(quiet[0]);
+    close(quiet[1]);
+  }
+
+  // A modal window took the keyboard (SDL gives it the focus itself where no window manager
+  // does); once it is closed, the window below has the keyboard again.
+  {
+    auto* dialog = new Form(&app);
+    dialog->SetCaption("Stavik screen test dialog");
+    dialog->SetBounds(0, 0, 80, 40);
+    auto* closer = new Closer(dialog);
+    closer->SetParent(dialog);
+    closer->SetBounds(0, 0, 10, 10);
+    closer->SetTimer(1, 700);
+    dialog->ShowModal();
+    SDL_Window* main_window = WindowTitled(kTitle);
+    RunUntil(app, 3000, [&] { return SDL_GetKeyboardFocus() == main_window; });
+    ok &= Check(main_window && SDL_GetKeyboardFocus() == main_window,
+                "the keyboard came back to the window after its modal box closed");
+  }
+
   // The desktop resizing the window (here: SDL on its behalf) resizes the form.
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
+  SDL_Window* window = WindowTitled(kTitle);
   if (window) SDL_SetWindowSize(window, 200 * zoom, 120 * zoom);
   RunUntil(app, 2000, [&] { return form->Width() == 200; });
   ok &= Check(form->Width() == 200 && form->Height() == 120,
