@@ -138,6 +138,28 @@ TEST(ScriptedWindow, DegreesOfFreedomBeyondTheLargestCountAreInvalid) {
             "NLProbX.Empty=false\nNLCritF.Empty=true\n");
 }
 
+// Results fit their boxes: a probability below the shown decimals in exponent form (z = 5 once
+// showed 0.00000), values too wide for the box with the digits that fit (they once showed
+// asterisks), and zero never with a sign (two-sided 0.999999 once showed -0.00000).
+TEST(ScriptedWindow, ResultsShowDigitsThatFitTheirBoxes) {
+  const ScriptRun r = Script(
+      "set niProbZCrit 5.00\nset niCritZProb 0.999999\nclick RBCritTwoS\n"
+      "print NLProbZ.DisplayText NLCritZ.DisplayText NLCritZLow.DisplayText\n"
+      "tab 1\nset niCritXDF 20000\nset niCritXAlpha 0.01\nclick RBCritXTwos\n"
+      "print NLCritX.DisplayText NLCritXLow.DisplayText\n"
+      "tab 3\nset niCritFdf1 1\nset niCritFdf2 1\nset niCritFAlpha 0.01\nclick RBCritFTwos\n"
+      "print NLCritF.DisplayText NLCritFLow.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // R: pnorm(5, lower.tail = FALSE) 2.8665157e-07, qnorm(0.4999995) -1.2533141e-06,
+  // qchisq(0.005, 20000, lower.tail = FALSE) 20518.9219, qchisq(0.005, 20000) 19488.5912,
+  // qf(0.005, 1, 1, lower.tail = FALSE) 16210.7227, qf(0.005, 1, 1) 6.1687564e-05.
+  EXPECT_EQ(r.out,
+            "NLProbZ.DisplayText=2.8665E-7\nNLCritZ.DisplayText=1.2533E-6\n"
+            "NLCritZLow.DisplayText=-1.253E-6\n"
+            "NLCritX.DisplayText=20518.922\nNLCritXLow.DisplayText=19488.591\n"
+            "NLCritF.DisplayText=16210.723\nNLCritFLow.DisplayText=0.0000617\n");
+}
+
 TEST(ScriptedWindow, TypedKeysAndSpinButtonsRecompute) {
   const ScriptRun r = Script(
       "type niProbZCrit {End}{Backspace}{Backspace}{Backspace}{Backspace}2\n"
