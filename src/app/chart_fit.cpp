@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "distributions/distributions.h"
+
 namespace stavik {
 
 namespace {
@@ -22,6 +24,23 @@ std::optional<double> PeakWithin(const Distribution& d, double low, double high)
   if (mode < low) return d.Density(low);
   if (mode > high) return d.Density(high);
   return d.Peak();
+}
+
+// The quantile at p for a range's ends, where a few parts in a thousand do not show once the
+// ends are rounded to steps: the start values of the quantile searches without the searches,
+// which take most of a key press at large degrees of freedom. F has no start value of its own.
+double RangeQuantile(const Distribution& d, double p) {
+  switch (d.family) {
+    case Family::kNormal:
+      return NormalQuantileApprox(p);
+    case Family::kChiSq:
+      return ChiSqQuantileApprox(d.df1, p);
+    case Family::kT:
+      return TQuantileApprox(d.df1, p);
+    case Family::kF:
+      break;
+  }
+  return p <= 0.5 ? d.LowerQuantile(p) : d.UpperQuantile(1 - p);
 }
 
 }  // namespace
@@ -55,7 +74,9 @@ double RoundUp(double v) {
 ChartRange FitChartRange(const SidePlot& plot, const ChartRange& fixed) {
   const Distribution& d = plot.distribution;
   auto inside = [&](double x) { return x >= fixed.x_low && x <= fixed.x_high; };
-  bool x_fits = inside(d.LowerQuantile(0.05)) && inside(d.UpperQuantile(0.05));
+  // The 5 % and 95 % quantiles lie inside exactly when at most 5 % lies beyond each end: two
+  // cumulative probabilities, far cheaper than two quantile searches.
+  bool x_fits = d.Lower(fixed.x_low) <= 0.05 && d.Upper(fixed.x_high) <= 0.05;
   for (int i = 0; i < plot.marker_count; ++i) x_fits = x_fits && inside(plot.markers[i]);
   const std::optional<double> peak = d.Peak();
   if (x_fits && (!peak || *peak <= fixed.y_high)) return fixed;
@@ -64,8 +85,8 @@ ChartRange FitChartRange(const SidePlot& plot, const ChartRange& fixed) {
   if (!x_fits) {
     // Heavy tails (t and F with few degrees of freedom) reach far before 99.5 %: the density's
     // part ends at twice the 95 % quantile at most, which still shows the curve to near zero.
-    double high = std::min(d.UpperQuantile(0.005), 2 * d.UpperQuantile(0.05));
-    double low = d.Positive() ? d.LowerQuantile(0.005) : -high;
+    double high = std::min(RangeQuantile(d, 0.995), 2 * RangeQuantile(d, 0.95));
+    double low = d.Positive() ? RangeQuantile(d, 0.005) : -high;
     // A marker keeps a little room from the frame, where it would hide in the frame's line.
     double marker_low = low, marker_high = high;
     for (int i = 0; i < plot.marker_count; ++i) {

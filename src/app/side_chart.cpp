@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "chart/rchart.h"
 
@@ -58,16 +59,21 @@ void DrawSidePlot(TCustomRChart& chart, const SidePlot& plot, const ChartRange& 
   const long last = NearestSample(r.x_high, per_unit);
   auto x_of = [per_unit](long i) { return double(i) / per_unit; };
 
+  // Each sample's density once, for its hatch line and the curve.
+  thread_local std::vector<double> density;
+  density.clear();
+  for (long i = first; i <= last; ++i) density.push_back(d.Density(x_of(i)));
+
   chart.ClearGraph();
   chart.SetDataColor(SideChartLook::kHatch);
   for (long i = first; i <= last; ++i) {
     const double x = x_of(i);
-    if (x < plot.hatch_below || x > plot.hatch_above) chart.Line(x, 0, x, d.Density(x));
+    if (x < plot.hatch_below || x > plot.hatch_above) chart.Line(x, 0, x, density[i - first]);
   }
   chart.SetDataColor(SideChartLook::kCurve);
   const double start = d.Positive() ? x_of(first) : r.x_low;
   chart.MoveTo(start, d.Density(start));
-  for (long i = first; i <= last; ++i) chart.DrawTo(x_of(i), d.Density(x_of(i)));
+  for (long i = first; i <= last; ++i) chart.DrawTo(x_of(i), density[i - first]);
   chart.SetDataColor(SideChartLook::kMarker);
   const double overshoot =
       r.y_high == fixed.y_high ? SideChartLook::kMarkerOvershoot : (r.y_high - r.y_low) / 5;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tab_sides.h"
+#include "distributions/distributions.h"
 
 namespace stavik {
 namespace {
@@ -256,6 +257,25 @@ TEST(TabSides, PlotsHatchTheAreaOfTheAnswer) {
       EXPECT_NEAR(r.plot.markers[i], c.markers[i], 1e-4 * std::max(1.0, c.markers[i]));
     }
   }
+}
+
+// The plots' chi-square density, formed without the incomplete gamma function, agrees with the
+// library's density.
+TEST(TabSides, PlotDensityAgreesWithTheChiSquareDensity) {
+  for (int df : {1, 2, 3, 5, 19, 20, 21, 50, 20000, 200001, 2147483647}) {
+    for (double q : {0.001, 0.3, 0.9, 1.0, 1.1, 3.0, 30.0}) {
+      const double x = q * df;
+      const double expected = ChiSqDensity(df, x);
+      const double got = Distribution{Family::kChiSq, df, 0}.Density(x);
+      if (expected < 1e-300) {
+        EXPECT_LT(got, 1e-290) << df << " " << x;
+      } else {
+        EXPECT_NEAR(got, expected, 1e-10 * expected) << df << " " << x;
+      }
+    }
+  }
+  EXPECT_EQ((Distribution{Family::kChiSq, 5}.Density(0)), 0);
+  EXPECT_EQ((Distribution{Family::kChiSq, 5}.Density(-1)), 0);
 }
 
 // The table names every side once, with its controls in the order its function reads them.

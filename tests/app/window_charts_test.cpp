@@ -193,6 +193,28 @@ TEST_F(WindowCharts, InvalidInputGreysItsChartWithTheNoticeUntilValidAgain) {
   EXPECT_EQ(PixelAt("RCCRit", -6, 0.4), kColorWhite);
 }
 
+// The choices of tail are in the tab order after their side's fields, and the arrow keys move
+// the choice within its own group only.
+TEST_F(WindowCharts, TailChoicesAreInTheTabOrderAndTheirOwnGroup) {
+  auto control = [this](const char* name) { return &form_->RequireComponent<WinControl>(name); };
+  form_->SetActiveControl(control("niProbZCrit"));
+  driver_.PressKey(*form_, VK_TAB);
+  EXPECT_EQ(form_->ActiveControl(), control("RBProbZUpper"));
+  driver_.PressKey(*form_, VK_DOWN);
+  EXPECT_EQ(form_->ActiveControl(), control("RBProbZLower"));
+  EXPECT_EQ(form_->RequireComponent<TNumLab>("NLProbZ").DisplayText(), "0.84134");
+  EXPECT_TRUE(form_->RequireComponent<TRadioButton>("RBCritOnes").Checked());
+  driver_.PressKey(*form_, VK_TAB);
+  EXPECT_EQ(form_->ActiveControl(), control("niCritZProb"));
+  driver_.PressKey(*form_, VK_TAB);
+  EXPECT_EQ(form_->ActiveControl(), control("RBCritOnes"));
+  driver_.PressKey(*form_, VK_DOWN);
+  driver_.PressKey(*form_, VK_DOWN);
+  EXPECT_EQ(form_->ActiveControl(), control("RBCritLower"));
+  EXPECT_EQ(form_->RequireComponent<TNumLab>("NLCritZ").DisplayText(), "-1.64485");
+  EXPECT_TRUE(form_->RequireComponent<TRadioButton>("RBProbZLower").Checked());
+}
+
 // Every control the table of sides names is in the window, of the kind the side takes it for.
 TEST_F(WindowCharts, EveryControlTheSidesNameIsInTheWindow) {
   auto is = [this]<class T>(const char* name, T*) {
