@@ -31,10 +31,17 @@ void SetLook(TCustomRChart& chart, bool valid) {
   if (valid && notice.Visible()) notice.SetVisible(false);
 }
 
-// The axis decimals: one on the tabs' own heights, automatic on a fitted one.
+// The y axis's decimals: one on the tabs' own heights; on a fitted one those of its round step
+// (0.05 high shows 0.01, 0.02, ...), automatic where more than three would crowd the margin.
+int YDecimals(const ChartRange& r, const ChartRange& fixed) {
+  if (r.y_high == fixed.y_high) return 1;
+  const int decimals = std::max(1, int(std::ceil(-std::log10(RoundStep(r.y_high - r.y_low)))));
+  return decimals > 3 ? -2 : decimals;
+}
+
 void SetRange(TCustomRChart& chart, const ChartRange& r, const ChartRange& fixed) {
   if (RangeOf(chart) != r) chart.SetRange(1, r.x_low, r.y_low, r.x_high, r.y_high);
-  const int y_decimals = r.y_high == fixed.y_high ? 1 : -2;
+  const int y_decimals = YDecimals(r, fixed);
   if (chart.ScaleY(1).DecPlaces() != y_decimals) chart.ScaleY(1).SetDecPlaces(y_decimals);
 }
 
