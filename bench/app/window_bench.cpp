@@ -8,8 +8,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/frm_stavik.h"
 #include "numctrl/numio2.h"
@@ -21,7 +23,9 @@
 namespace stavik {
 namespace {
 
-void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
+// `setup` names fields and texts set first (the side then runs on a fitted chart range).
+void KeyToRepaintWith(benchmark::State& state, int tab, const char* field_name,
+                      std::initializer_list<std::pair<const char*, const char*>> setup) {
   SetProgramPath(STAVIK_PROGRAM);
   Application app(BackendChoice::kHeadless);
   auto& form = app.CreateForm<TFrmStavik>("frm_stavik.sdf");
@@ -29,6 +33,11 @@ void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
   form.Show();
   HeadlessDriver driver(app);
   form.RequireComponent<TPageControl>("PCDistri").SelectPageByUser(tab);
+  for (const auto& [name, text] : setup) {
+    auto& f = form.RequireComponent<TNumIO2>(name);
+    f.SetText(text);
+    f.OnChange(&f);
+  }
   auto& field = form.RequireComponent<TNumIO2>(field_name);
   form.SetActiveControl(&field);
   driver.PressKey(form, VK_END);
@@ -42,6 +51,10 @@ void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
   state.SetLabel(field.Text());
 }
 
+void KeyToRepaint(benchmark::State& state, int tab, const char* field_name) {
+  KeyToRepaintWith(state, tab, field_name, {});
+}
+
 BENCHMARK_CAPTURE(KeyToRepaint, niProbZCritChange, 0, "niProbZCrit");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritZProbChange, 0, "niCritZProb");
 BENCHMARK_CAPTURE(KeyToRepaint, niProbXdfChange, 1, "niProbXdf");
@@ -50,6 +63,20 @@ BENCHMARK_CAPTURE(KeyToRepaint, niProbTDFChange, 2, "niProbTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritTDFChange, 2, "niCritTDF");
 BENCHMARK_CAPTURE(KeyToRepaint, niProbFdf1Change, 3, "niProbFdf1");
 BENCHMARK_CAPTURE(KeyToRepaint, niCritFdf1Change, 3, "niCritFdf1");
+
+// The same on ranges fitted to answers beyond the tabs' own: every press recomputes the range
+// (quantiles and peak) and draws the wider plot. Typing takes the last digit away and back, so
+// the range stays fitted throughout.
+BENCHMARK_CAPTURE(KeyToRepaintWith, fitted_chisq_df50_at_60, 1, "niProbXcrit",
+                  {{"niProbXdf", "50"}, {"niProbXcrit", "60.00"}});
+BENCHMARK_CAPTURE(KeyToRepaintWith, fitted_chisq_df20000_crit, 1, "niCritXDF",
+                  {{"niCritXDF", "20000"}});
+BENCHMARK_CAPTURE(KeyToRepaintWith, fitted_f_100_100_prob, 3, "niProbFdf2",
+                  {{"niProbFdf1", "100"}, {"niProbFdf2", "100"}});
+BENCHMARK_CAPTURE(KeyToRepaintWith, fitted_f_1_1_crit, 3, "niCritFAlpha",
+                  {{"niCritFdf1", "1"}, {"niCritFdf2", "1"}, {"niCritFAlpha", "0.01"}});
+BENCHMARK_CAPTURE(KeyToRepaintWith, fitted_t_1_crit, 2, "niCritTAlpha",
+                  {{"niCritTDF", "1"}, {"niCritTAlpha", "0.01"}});
 
 // A worksheet's figure: the whole window saved as PNG, as `screenshot FILE` does.
 void WindowScreenshot(benchmark::State& state) {

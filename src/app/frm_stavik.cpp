@@ -6,9 +6,9 @@
 #include <new>
 #include <string_view>
 
-#include "app/chart_plot_target.h"
-#include "app/distribution_plots.h"
 #include "app/frm_about.h"
+#include "app/side_recompute.h"
+#include "app/tab_sides.h"
 #include "chart/rchart.h"
 #include "gradient/grad_fill.h"
 #include "hostlink/demon_server.h"
@@ -74,7 +74,6 @@ TFrmStavik::TFrmStavik(Component* owner) : Form(owner) {}
 
 TFrmStavik::~TFrmStavik() {
   if (Application* app = Application::Current()) app->SetTextLookup(nullptr);
-  // The controls go first: the adapters and handlers refer to them only while we live.
   DestroyComponents();
 }
 
@@ -86,60 +85,16 @@ TBabelfish2000& TFrmStavik::Translator() const {
   return Demon().Translator();
 }
 
-// Every control exists once the description is read: connect the handlers to them.
+// Every control exists once the description is read: the sides may run from now on, on the
+// charts' initial ranges.
 void TFrmStavik::Loaded() {
   Form::Loaded();
-  auto field = [this](const char* name) { return bindings_.Bind(RequireComponent<TNumIO2>(name)); };
-  auto label = [this](const char* name) { return bindings_.Bind(RequireComponent<TNumLab>(name)); };
-  auto radio = [this](const char* name) {
-    return bindings_.Bind(RequireComponent<TRadioButton>(name));
-  };
-  auto enabled = [this](const char* name) {
-    return bindings_.BindEnabled(RequireComponent<Control>(name));
-  };
-  CalcFields f;
-  f.niProbZCrit = field("niProbZCrit");
-  f.niCritZProb = field("niCritZProb");
-  f.RBCritOnes = radio("RBCritOnes");
-  f.RBCritOnesEnabled = enabled("RBCritOnes");
-  f.RBCritTwoSEnabled = enabled("RBCritTwoS");
-  f.LblCritZEnabled = enabled("LblCritZ");
-  f.NLProbZ = label("NLProbZ");
-  f.NLCritZ = label("NLCritZ");
-  f.NLCritZLow = label("NLCritZLow");
-  f.niProbXdf = field("niProbXdf");
-  f.niProbXcrit = field("niProbXcrit");
-  f.niCritXDF = field("niCritXDF");
-  f.niCritXAlpha = field("niCritXAlpha");
-  f.RBCritXOnes = radio("RBCritXOnes");
-  f.NLProbX = label("NLProbX");
-  f.NLCritX = label("NLCritX");
-  f.NLCritXLow = label("NLCritXLow");
-  f.niProbTDF = field("niProbTDF");
-  f.niProbTCrit = field("niProbTCrit");
-  f.niCritTDF = field("niCritTDF");
-  f.niCritTAlpha = field("niCritTAlpha");
-  f.RBCritTOnes = radio("RBCritTOnes");
-  f.NLProbT = label("NLProbT");
-  f.NLCritT = label("NLCritT");
-  f.NLCritTLow = label("NLCritTLow");
-  f.niProbFdf1 = field("niProbFdf1");
-  f.niProbFdf2 = field("niProbFdf2");
-  f.niProbFCrit = field("niProbFCrit");
-  f.niCritFdf1 = field("niCritFdf1");
-  f.niCritFdf2 = field("niCritFdf2");
-  f.niCritFAlpha = field("niCritFAlpha");
-  f.RBCritFOnes = radio("RBCritFOnes");
-  f.NLProbF = label("NLProbF");
-  f.NLCritF = label("NLCritF");
-  f.NLCritFLow = label("NLCritFLow");
-  prob_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCProb"));
-  crit_chart_ = std::make_unique<ChartPlotTarget>(RequireComponent<TRChart>("RCCRit"));
-  plots_ = std::make_unique<DistributionPlots>(
-      *prob_chart_, *crit_chart_,
-      [this](std::string_view key) { return Translator().TranslateText(key); });
-  f.plots = plots_.get();
-  handlers_.emplace(f);
+  for (int side = 0; side < 2; ++side) {
+    const TRChart& c = RequireComponent<TRChart>(side == 0 ? "RCProb" : "RCCRit");
+    fixed_ranges_[side] = {c.ScaleX(1).RangeLow(), c.ScaleY(1).RangeLow(), c.ScaleX(1).RangeHigh(),
+                           c.ScaleY(1).RangeHigh()};
+  }
+  loaded_ = true;
 
   // Ctrl+C copies the focused field's selection when it has one, as in any editor; otherwise,
   // while the mouse rests on a result label, the label.
@@ -204,8 +159,8 @@ void TFrmStavik::FormCreate(Persistent*) {
 
 // The normal tab first, then the about box: filled, translated and shown once over the window.
 void TFrmStavik::FormShow(Persistent*) {
-  Run(&CalcHandlers::niProbZCritChange);
-  Run(&CalcHandlers::niCritZProbChange);
+  Recompute("niProbZCritChange");
+  Recompute("niCritZProbChange");
   TFrmAbout* about = AboutBox();
   if (!about) return;
   FillAboutBox(*about, Translator());
@@ -222,18 +177,18 @@ TFrmAbout* TFrmStavik::AboutBox() const {
 }
 
 // Controls may fire while the description is still being read (a radio button checked by
-// it); the handlers start once every control exists.
-void TFrmStavik::Run(void (CalcHandlers::*handler)()) {
-  if (handlers_) ((*handlers_).*handler)();
+// it); the sides run once every control exists.
+void TFrmStavik::Recompute(const char* handler) {
+  const TabSide* side = FindTabSide(handler);
+  if (!loaded_ || !side) return;
+  RecomputeSide(*this, *side, fixed_ranges_[side->critical ? 1 : 0],
+                Translator().TranslateText("MSG_invalid_parameters"));
 }
 
 namespace {
 
 // The x and y ranges of both charts on each tab. The first showing keeps the charts' initial
 // -8 to 8 and 0 to 0.5.
-struct ChartRange {
-  double x_low, y_low, x_high, y_high;
-};
 constexpr ChartRange kTabRanges[] = {
     {-5, 0, 5, 0.5},  // normal
     {0, 0, 20, 0.4},  // chi-square
@@ -244,15 +199,18 @@ constexpr ChartRange kTabRanges[] = {
 }  // namespace
 
 void TFrmStavik::PCDistriChange(Persistent*) {
-  if (!handlers_) return;
+  if (!loaded_) return;
   const int tab = RequireComponent<TPageControl>("PCDistri").ActivePageIndex();
   if (tab >= 0 && tab < int(std::size(kTabRanges))) {
     const ChartRange& r = kTabRanges[tab];
+    fixed_ranges_[0] = fixed_ranges_[1] = r;
     for (const char* name : {"RCProb", "RCCRit"}) {
       RequireComponent<TRChart>(name).SetRange(1, r.x_low, r.y_low, r.x_high, r.y_high);
     }
   }
-  handlers_->RecomputeTab(tab);
+  for (const TabSide& side : TabSides()) {
+    if (side.tab == tab) Recompute(side.handler);
+  }
 }
 
 void TFrmStavik::SButOKClick(Persistent*) {
@@ -265,28 +223,28 @@ void TFrmStavik::SButAboutClick(Persistent*) {
 }
 
 void TFrmStavik::niProbZCritChange(Persistent*) {
-  Run(&CalcHandlers::niProbZCritChange);
+  Recompute("niProbZCritChange");
 }
 void TFrmStavik::niCritZProbChange(Persistent*) {
-  Run(&CalcHandlers::niCritZProbChange);
+  Recompute("niCritZProbChange");
 }
 void TFrmStavik::niProbXdfChange(Persistent*) {
-  Run(&CalcHandlers::niProbXdfChange);
+  Recompute("niProbXdfChange");
 }
 void TFrmStavik::niCritXDFChange(Persistent*) {
-  Run(&CalcHandlers::niCritXDFChange);
+  Recompute("niCritXDFChange");
 }
 void TFrmStavik::niProbTDFChange(Persistent*) {
-  Run(&CalcHandlers::niProbTDFChange);
+  Recompute("niProbTDFChange");
 }
 void TFrmStavik::niCritTDFChange(Persistent*) {
-  Run(&CalcHandlers::niCritTDFChange);
+  Recompute("niCritTDFChange");
 }
 void TFrmStavik::niProbFdf1Change(Persistent*) {
-  Run(&CalcHandlers::niProbFdf1Change);
+  Recompute("niProbFdf1Change");
 }
 void TFrmStavik::niCritFdf1Change(Persistent*) {
-  Run(&CalcHandlers::niCritFdf1Change);
+  Recompute("niCritFdf1Change");
 }
 
 }  // namespace stavik

@@ -8,8 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/calc_handlers.h"
-#include "app/control_bindings.h"
+#include "app/chart_fit.h"
 #include "platform/ui/form.h"
 #include "translation/babelfish.h"
 
@@ -18,8 +17,6 @@ namespace stavik {
 class TPageControl;
 class TkdbDemonServer;
 class TFrmAbout;
-class ChartPlotTarget;
-class DistributionPlots;
 class TFrmStavik;
 class Application;
 
@@ -79,16 +76,16 @@ class TFrmStavik : public Form {
   void Loaded() override;
 
  private:
-  void Run(void (CalcHandlers::*handler)());
+  // Runs the side of the tabs whose change handler is `handler`.
+  void Recompute(const char* handler);
   // Puts the text `label` shows on the clipboard and says so in a hint; false when it shows
   // nothing (empty, hidden or not on a visible page).
   bool CopyResult(Control* label);
 
-  std::unique_ptr<ChartPlotTarget> prob_chart_;
-  std::unique_ptr<ChartPlotTarget> crit_chart_;
-  std::unique_ptr<DistributionPlots> plots_;
-  ControlBindings bindings_;
-  std::optional<CalcHandlers> handlers_;
+  // The charts' ranges on the current tab (probability side, critical side), which a side's
+  // chart keeps whenever its answer fits them. Until every control exists, nothing runs.
+  ChartRange fixed_ranges_[2];
+  bool loaded_ = false;
   bool started_ = true;
   bool about_at_start_ = true;
   std::string start_failure_;

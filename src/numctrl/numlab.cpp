@@ -115,6 +115,10 @@ void TNumLab::SetEmpty(bool value) {
   SetAndInvalidate(empty_, value);
 }
 
+void TNumLab::SetFitDigits(bool value) {
+  SetAndInvalidate(fit_digits_, value);
+}
+
 void TNumLab::SetOverflowIndicator(std::string value) {
   SetAndInvalidate(overflow_indicator_, std::move(value));
 }
@@ -137,10 +141,15 @@ NumLabTextSettings TNumLab::TextSettings() const {
 
 TNumLab::BoxText TNumLab::MakeBoxText(Canvas& canvas) const {
   if (empty_) return {};
-  std::string text = NumLabValueText(value_, TextSettings());
+  const int room = BoxWidth() - kBoxTextMargin;
+  std::string text =
+      fit_digits_ && display_type_ == dtFixP
+          ? NumLabFittedText(value_, TextSettings(),
+                             [&](const std::string& t) { return canvas.TextWidth(t) <= room; })
+          : NumLabValueText(value_, TextSettings());
   OnBeforeDisplay(const_cast<TNumLab*>(this), text);
   // A state text is clipped at the box instead: it is a word, not a number to be misread.
-  if (display_type_ != dtState && canvas.TextWidth(text) > BoxWidth() - kBoxTextMargin) {
+  if (display_type_ != dtState && canvas.TextWidth(text) > room) {
     text = overflow_indicator_;
   }
   // The indicator is placed by its own width, so that it lines up like any other text.
@@ -169,6 +178,7 @@ void TNumLab::Assign(const Persistent& source) {
   if (other == this) return;
   left_space_ = other->left_space_;
   empty_ = other->empty_;
+  fit_digits_ = other->fit_digits_;
   label_width_ = other->label_width_;
   precision_ = other->precision_;
   left_text_ = other->left_text_;

@@ -82,6 +82,10 @@ class TNumLab : public GraphicControl {
   void SetOverflowIndicator(std::string value);
   const std::string& StateText() const { return state_text_; }
   void SetStateText(std::string value);
+  // With dtFixP: a value the decimals would show as zeros, or too wide for the box, is written in
+  // a form that fits, with as many significant digits as fit (NumLabFittedText).
+  bool FitDigits() const { return fit_digits_; }
+  void SetFitDigits(bool value);
 
   // The text the box shows now: empty while Empty, the overflow indicator when the value text
   // is wider than the box. Runs OnBeforeDisplay like a repaint does.
@@ -155,6 +159,7 @@ class TNumLab : public GraphicControl {
   bool force_plus_sign_ = false;
   std::string dt_format_ = "mmm-dd, yyyy";
   bool empty_ = false;
+  bool fit_digits_ = false;
   std::string overflow_indicator_ = "*********";
   std::string state_text_ = "undefined";
 

@@ -22,6 +22,7 @@ const ClassInfo& TNumLab::StaticClassInfo() {
           .Enum("DisplayType", kDisplayTypeNames, &T::DisplayType, &T::SetDisplayType)
           .String("DTFormat", &T::DTFormat, &T::SetDTFormat)
           .Bool("Empty", &T::Empty, &T::SetEmpty)
+          .Bool("FitDigits", &T::FitDigits, &T::SetFitDigits)
           .Bool("ForcePlusSign", &T::ForcePlusSign, &T::SetForcePlusSign)
           .Enum("FrameStyle", kFrameStyleNames, &T::FrameStyle, &T::SetFrameStyle)
           .Int("LabelWidth", &T::LabelWidth, &T::SetLabelWidth)

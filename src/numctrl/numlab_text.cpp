@@ -114,6 +114,24 @@ std::optional<std::string> IntegerText(double value) {
   return std::to_string(static_cast<std::int64_t>(rounded));
 }
 
+// Rounded to zero, a negative value shows zero without a sign ("-0.00000" reads as a number
+// below zero).
+std::string FixedText(double value, int decimals) {
+  std::string text = FloatToText(1, decimals, value);
+  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
+}
+
+// The significant digits a fixed-point text shows: from its first non-zero digit on.
+int ShownSignificantDigits(const std::string& text) {
+  const std::size_t first = text.find_first_of("123456789");
+  if (first == std::string::npos) return 0;
+  return int(std::count_if(text.begin() + std::ptrdiff_t(first), text.end(),
+                           [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 std::optional<std::string> NotEmpty(std::string text) {
   if (text.empty()) return std::nullopt;
   return text;
@@ -135,7 +153,7 @@ std::optional<std::string> WrittenValue(double value, const NumLabTextSettings& 
     case dtFloat:
       return GeneralText(value, p);
     case dtFixP:
-      return FloatToText(1, p, value);
+      return FixedText(value, p);
     case dtExp:
       return ExponentText(value, p);
     case dtHex:
@@ -184,6 +202,39 @@ std::string NumLabValueText(double value, const NumLabTextSettings& settings) {
     if (settings.force_plus_sign && value > 0 && !text.empty()) text.insert(0, 1, '+');
   }
   return text;
+}
+
+std::string NumLabFittedText(double value, const NumLabTextSettings& settings,
+                             const NumLabTextFits& fits) {
+  if (!std::isfinite(value)) return std::string(settings.overflow_indicator);
+  NumLabTextSettings s = settings;
+  s.display_type = dtFixP;
+  const std::string fixed = NumLabValueText(value, s);
+  if (fits(fixed) && (value == 0 || ShownSignificantDigits(fixed) >= 3)) return fixed;
+  constexpr int kFewestSmallDigits = 3;
+  s.display_type = dtFloat;
+  if (ShownSignificantDigits(fixed) < kFewestSmallDigits && std::fabs(value) < 1) {
+    for (int digits = std::max(settings.precision, kFewestSmallDigits);
+         digits >= kFewestSmallDigits; --digits) {
+      s.precision = digits;
+      std::string text = NumLabValueText(value, s);
+      if (fits(text)) return text;
+    }
+    return std::string(settings.overflow_indicator);
+  }
+  s.display_type = dtFixP;
+  for (int decimals = settings.precision - 1; decimals >= 0; --decimals) {
+    s.precision = decimals;
+    std::string text = NumLabValueText(value, s);
+    if (fits(text)) return text;
+  }
+  s.display_type = dtFloat;
+  for (int digits = 15; digits >= 1; --digits) {
+    s.precision = digits;
+    std::string text = NumLabValueText(value, s);
+    if (fits(text)) return text;
+  }
+  return std::string(settings.overflow_indicator);
 }
 
 }  // namespace stavik

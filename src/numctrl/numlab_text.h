@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,17 @@ struct NumLabTextSettings {
 // its range, not finite, no valid date) gives the overflow indicator, which is not touched
 // further.
 std::string NumLabValueText(double value, const NumLabTextSettings& settings);
+
+// Whether a text fits the label's box.
+using NumLabTextFits = std::function<bool(const std::string& text)>;
+
+// The fixed-point text of `settings` (dtFixP with Precision decimals) where it fits and shows at
+// least three significant digits (or the value is 0). A smaller value is written in the general
+// format, in exponent form below 0.00001, with as many significant digits as fit from
+// max(Precision, 3) down to 3; a wider one with fewer decimals, then in exponent form with as
+// many significant digits as fit. What fits nowhere, or is no finite number, gives the overflow
+// indicator.
+std::string NumLabFittedText(double value, const NumLabTextSettings& settings,
+                             const NumLabTextFits& fits);
 
 }  // namespace stavik

@@ -50,6 +50,17 @@ TEST_F(ResultCopy, DoubleClickCopiesTheShownTextAndSaysSo) {
   EXPECT_FALSE(app_.HintShowing());
 }
 
+// A value written in another form to fit its box is copied in that form, as shown.
+TEST_F(ResultCopy, FittedFormsAreCopiedAsShown) {
+  auto& field = form_->RequireComponent<TNumIO2>("niProbZCrit");
+  field.SetText("5.00");
+  field.OnChange(&field);
+  app_.ProcessMessages();
+  driver_.DoubleClick(*form_, CentreOf("NLProbZ"));
+  EXPECT_EQ(Clipboard(), "2.8665E-7");
+  EXPECT_EQ(Clipboard(), form_->RequireComponent<TNumLab>("NLProbZ").DisplayText());
+}
+
 TEST_F(ResultCopy, CtrlCCopiesTheFieldSelectionElseTheLabelUnderTheMouse) {
   auto& field = form_->RequireComponent<TNumIO2>("niProbZCrit");
   form_->SetActiveControl(&field);

@@ -77,6 +77,89 @@ TEST(ScriptedWindow, InvalidAlphaEmptiesTheOutputAndGreysTheNormalChoice) {
             "NLProbZ.DisplayText=\nNLProbZ.Empty=true\n");
 }
 
+// Every tail and test of every tab, clicked as a user would, against R: pnorm, pchisq, pt and pf
+// with lower.tail = TRUE, the two-sided rules 2 P(X >= |x|) and 2 min(P(X <= x), P(X >= x)),
+// and qnorm, qchisq, qt and qf for the lower critical values, at the window's start inputs.
+TEST(ScriptedWindow, EveryTailChoiceGivesRsValue) {
+  const ScriptRun r = Script(
+      "click RBProbZLower\nclick RBCritLower\nprint NLProbZ.DisplayText NLCritZ.DisplayText\n"
+      "click RBProbZTwoS\nprint NLProbZ.DisplayText NLCritZLow.Visible\n"
+      "tab 1\nclick RBProbXLower\nclick RBCritXLower\nprint NLProbX.DisplayText "
+      "NLCritX.DisplayText\nclick RBProbXTwoS\nprint NLProbX.DisplayText NLCritXLow.Visible\n"
+      "tab 2\nclick RBProbTLower\nclick RBCritTLower\nprint NLProbT.DisplayText "
+      "NLCritT.DisplayText\nclick RBProbTTwoS\nprint NLProbT.DisplayText\n"
+      "tab 3\nclick RBProbFLower\nclick RBCritFLower\nprint NLProbF.DisplayText "
+      "NLCritF.DisplayText\nclick RBProbFTwoS\nprint NLProbF.DisplayText\n"
+      "click RBProbFUpper\nprint NLProbF.DisplayText RBProbFTwoS.Checked\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLProbZ.DisplayText=0.84134\nNLCritZ.DisplayText=-1.64485\n"
+            "NLProbZ.DisplayText=0.31731\nNLCritZLow.Visible=false\n"
+            "NLProbX.DisplayText=0.15085\nNLCritX.DisplayText=1.1455\n"
+            "NLProbX.DisplayText=0.30171\nNLCritXLow.Visible=false\n"
+            "NLProbT.DisplayText=0.94903\nNLCritT.DisplayText=-2.0150\n"
+            "NLProbT.DisplayText=0.10194\n"
+            "NLProbF.DisplayText=0.76749\nNLCritF.DisplayText=0.1980\n"
+            "NLProbF.DisplayText=0.46502\n"
+            "NLProbF.DisplayText=0.23251\nRBProbFTwoS.Checked=false\n");
+}
+
+// An empty or sign-only statistic is invalid on every tab: it once computed as 0 on the
+// chi-square, t and F tabs (1.00000 and 0.50000).
+TEST(ScriptedWindow, EmptyOrSignOnlyStatisticEmptiesTheResultOnEveryTab) {
+  std::string commands, expected;
+  const char* tabs[][2] = {
+      {"0", "niProbZCrit"}, {"1", "niProbXcrit"}, {"2", "niProbTCrit"}, {"3", "niProbFCrit"}};
+  const char* labels[] = {"NLProbZ", "NLProbX", "NLProbT", "NLProbF"};
+  for (int t = 0; t < 4; ++t) {
+    commands += std::string("tab ") + tabs[t][0] + "\n";
+    for (const char* text : {"", "-", "+"}) {
+      commands += std::string("set ") + tabs[t][1] + " " + text + "\nprint " + labels[t] +
+                  ".DisplayText " + labels[t] + ".Empty\n";
+      expected += std::string(labels[t]) + ".DisplayText=\n" + labels[t] + ".Empty=true\n";
+    }
+  }
+  const ScriptRun r = Script(commands);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, expected);
+}
+
+// Degrees of freedom beyond 2,147,483,647 give the invalid side, never the answer for the
+// largest count (df 99999999999 once showed 0.00000 where the true value is 0.4999994).
+TEST(ScriptedWindow, DegreesOfFreedomBeyondTheLargestCountAreInvalid) {
+  const ScriptRun r = Script(
+      "tab 1\nset niProbXdf 99999999999\nset niCritXDF 2147483648\n"
+      "print NLProbX.Empty NLCritX.Empty RCProb.ChartColor\n"
+      "set niProbXdf 2147483647\nprint NLProbX.Empty\n"
+      "tab 3\nset niCritFdf2 99999999999\nprint NLCritF.Empty\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "NLProbX.Empty=true\nNLCritX.Empty=true\nRCProb.ChartColor=$00DDDDDD\n"
+            "NLProbX.Empty=false\nNLCritF.Empty=true\n");
+}
+
+// Results fit their boxes: a probability below the shown decimals in exponent form (z = 5 once
+// showed 0.00000), values too wide for the box with the digits that fit (they once showed
+// asterisks), and zero never with a sign (two-sided 0.999999 once showed -0.00000).
+TEST(ScriptedWindow, ResultsShowDigitsThatFitTheirBoxes) {
+  const ScriptRun r = Script(
+      "set niProbZCrit 5.00\nset niCritZProb 0.999999\nclick RBCritTwoS\n"
+      "print NLProbZ.DisplayText NLCritZ.DisplayText NLCritZLow.DisplayText\n"
+      "tab 1\nset niCritXDF 20000\nset niCritXAlpha 0.01\nclick RBCritXTwos\n"
+      "print NLCritX.DisplayText NLCritXLow.DisplayText\n"
+      "tab 3\nset niCritFdf1 1\nset niCritFdf2 1\nset niCritFAlpha 0.01\nclick RBCritFTwos\n"
+      "print NLCritF.DisplayText NLCritFLow.DisplayText\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // R: pnorm(5, lower.tail = FALSE) 2.8665157e-07, qnorm(0.4999995) -1.2533141e-06,
+  // qchisq(0.005, 20000, lower.tail = FALSE) 20518.9219, qchisq(0.005, 20000) 19488.5912,
+  // qf(0.005, 1, 1, lower.tail = FALSE) 16210.7227, qf(0.005, 1, 1) 6.1687564e-05.
+  EXPECT_EQ(r.out,
+            "NLProbZ.DisplayText=2.8665E-7\nNLCritZ.DisplayText=1.2533E-6\n"
+            "NLCritZLow.DisplayText=-1.253E-6\n"
+            "NLCritX.DisplayText=20518.922\nNLCritXLow.DisplayText=19488.591\n"
+            "NLCritF.DisplayText=16210.723\nNLCritFLow.DisplayText=0.0000617\n");
+}
+
 TEST(ScriptedWindow, TypedKeysAndSpinButtonsRecompute) {
   const ScriptRun r = Script(
       "type niProbZCrit {End}{Backspace}{Backspace}{Backspace}{Backspace}2\n"

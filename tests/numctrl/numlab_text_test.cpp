@@ -51,7 +51,48 @@ TEST(NumLabText, FixedPoint) {
       {dtFixP, 0, 2.5, "3"},  // decimals round half away from zero
       {dtFixP, 5, 0.158655, "0.15866"},
       {dtFixP, 15, 1.0 / 3, "0.333333333333333"},
+      // Rounded to zero, a negative value shows zero without a sign.
+      {dtFixP, 5, -1.2533e-6, "0.00000"},
+      {dtFixP, 4, -0.00004, "0.0000"},
+      {dtFixP, 0, -0.4, "0"},
+      {dtFixP, 4, -0.00005, "-0.0001"},
   });
+}
+
+// Fitted texts in a box of nine characters (the window's boxes hold about that many digits).
+TEST(NumLabText, FittedTextShowsSmallAndWideValuesInTheDigitsThatFit) {
+  struct FitCase {
+    double value;
+    int precision;
+    std::string expected;
+    std::size_t room = 9;
+  };
+  const FitCase cases[] = {
+      {0.15865525, 5, "0.15866"},                 // fits as ever
+      {0, 5, "0.00000"},                          // zero stays fixed
+      {2.8665157187919391e-07, 5, "2.8665E-7"},   // z = 5: exponent form, not 0.00000
+      {2.8665157187919391e-07, 5, "2.87E-7", 7},  // three significant digits at the least
+      {-1.2533141373518681e-06, 5, "-1.253E-6"},
+      {0.00030913, 5, "0.0003091"},  // two digits shown: the general form's four
+      {0.0039321, 4, "0.003932"},
+      {0.012345, 4, "0.0123"},               // three digits shown: fixed
+      {16210.722720219745, 4, "16210.723"},  // too wide: fewer decimals
+      {20518.921896068026, 4, "20518.922"},
+      {124163.6687916499, 4, "124163.67"},
+      {1.9678841755505359e+120, 4, "1.968E120"},  // exponent form with the digits that fit
+      {1.5683925590993378e+60, 4, "1.5684E60"},
+      {-3.183e10, 4, "-3.183E10"},
+      {2.8665e-7, 5, "*********", 6},  // fewer than three digits would mislead
+  };
+  for (const FitCase& c : cases) {
+    NumLabTextSettings settings;
+    settings.precision = c.precision;
+    const std::string text = NumLabFittedText(
+        c.value, settings, [&](const std::string& t) { return t.size() <= c.room; });
+    EXPECT_EQ(text, c.expected) << c.value << ", room " << c.room;
+  }
+  NumLabTextSettings settings;
+  EXPECT_EQ(NumLabFittedText(kInf, settings, [](const std::string&) { return true; }), kStars);
 }
 
 TEST(NumLabText, GeneralFormat) {

@@ -17,9 +17,10 @@ const std::vector<std::string> kProgramKeys = {
     "HomePage", "Info", "Normal Distribution", "OK", "chi square statistic", "close window",
     "critical F value", "critical chi-square value", "critical t value", "critical z value",
     "deg. of freedom", "level of signif.", "one sided", "t-statistic (crit. value)", "two sided",
-    "z-statistic (crit. value)", "Student's t", "MSG_invalid_parameters", "HomePageURL",
-    "SimulationsURL", "Double-click or Ctrl+C copies the value", "Copied",
-    "Free to use in teaching and learning.", "$dlglanguage$",
+    "upper tail", "lower tail", "one sided (lower)", "z-statistic (crit. value)", "Student's t",
+    "MSG_invalid_parameters", "HomePageURL", "SimulationsURL",
+    "Double-click or Ctrl+C copies the value", "Copied", "Free to use in teaching and learning.",
+    "$dlglanguage$",
     // The input fields' notices, the about box's
     // message without a browser.
     "Whole numbers only", "No exponent: type 0.00001", "Digits, one point and a leading sign only",
