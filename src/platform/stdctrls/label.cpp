@@ -99,4 +99,11 @@ void TLabel::Paint(Canvas& canvas) {
   DrawCaption(canvas, ClientRect(), Caption(), style);
 }
 
+void TLabel::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kLabel;
+  info.caption = true;
+  info.name = show_accel_char_ ? StripAccelerator(Caption()).text : Caption();
+  info.text = info.name;
+}
+
 }  // namespace stavik

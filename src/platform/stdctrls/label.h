@@ -33,6 +33,8 @@ class TLabel : public GraphicControl {
 
  protected:
   void Paint(Canvas& canvas) override;
+  // A label: the caption that names the control below it or to its right.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void CaptionChanged() override { AdjustBounds(); }
   void FontChanged() override { AdjustBounds(); }
 

@@ -87,6 +87,12 @@ void Form::CaptionChanged() {
     app->GetBackend().SetTitle(window_, Caption());
 }
 
+void Form::DescribeAccessible(AccessibleInfo& info) const {
+  const Application* app = Application::Current();
+  info.role = app && app->MainForm() != this ? AccessibleRole::kDialog : AccessibleRole::kFrame;
+  info.name = Caption();
+}
+
 // --- Focus ----------------------------------------------------------------------------------
 
 void Form::SetActiveControl(WinControl* control) {
