@@ -50,6 +50,9 @@ class ChartPlotTarget : public PlotChart {
     label.SetVerticalAlignment(vaCenter);
     label.SetVisible(true);
   }
+  void SetDescription(const std::string& text) override {
+    if (chart_.AccessibleDescription() != text) chart_.SetAccessibleDescription(text);
+  }
   void HideNotice() override {
     TTextLabel& label = chart_.TextLabels(1);
     if (label.Visible()) label.SetVisible(false);

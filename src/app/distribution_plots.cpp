@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "app/chart_words.h"
 #include "distributions/distributions.h"
 
 namespace stavik {
@@ -64,6 +66,12 @@ Samples PositiveRange(const PlotChart& chart) {
 // Where the curves of the positive densities start: the first sample, where they are finite.
 constexpr double kPositiveStart = 1.0 / DistributionPlots::kSamplesPerUnit;
 
+// The lower bound of a two-sided hatch; none for one tail.
+std::optional<double> Lower(bool one_sided, double low) {
+  if (one_sided) return std::nullopt;
+  return low;
+}
+
 }  // namespace
 
 DistributionPlots::DistributionPlots(PlotChart& prob, PlotChart& crit, Translate translate)
@@ -72,6 +80,11 @@ DistributionPlots::DistributionPlots(PlotChart& prob, PlotChart& crit, Translate
 void DistributionPlots::PlotNormalProb(bool one_sided, double x) {
   auto hatched = [&](double xi) { return xi > x || (!one_sided && xi < -x); };
   const double start = prob_.RangeLowX();
+  Describe(prob_, {"Standard normal density",
+                   {},
+                   Lower(one_sided, -x),
+                   x,
+                   NormalCdf(-x) + (one_sided ? 0 : NormalCdf(-x))});
   if (one_sided) return Plot(prob_, NormalDensity, WholeRange(prob_), hatched, start, {x});
   Plot(prob_, NormalDensity, WholeRange(prob_), hatched, start, {x, -x});
 }
@@ -79,6 +92,11 @@ void DistributionPlots::PlotNormalProb(bool one_sided, double x) {
 void DistributionPlots::PlotNormalCrit(bool one_sided, double x) {
   auto hatched = [&](double xi) { return xi > x || (!one_sided && xi < -x); };
   const double start = crit_.RangeLowX();
+  Describe(crit_, {"Standard normal density",
+                   {},
+                   Lower(one_sided, -x),
+                   x,
+                   NormalCdf(-x) + (one_sided ? 0 : NormalCdf(-x))});
   if (one_sided) return Plot(crit_, NormalDensity, WholeRange(crit_), hatched, start, {x});
   Plot(crit_, NormalDensity, WholeRange(crit_), hatched, start, {x, -x});
 }
@@ -86,6 +104,7 @@ void DistributionPlots::PlotNormalCrit(bool one_sided, double x) {
 void DistributionPlots::PlotChiSqProb(int df, double x) {
   auto f = [df](double xi) { return ChiSqDensity(df, xi); };
   auto hatched = [&](double xi) { return xi > x; };
+  Describe(prob_, {"Chi-square density", {df}, std::nullopt, x, 1 - ChiSqCdf(df, x)});
   if (x > 0) return Plot(prob_, f, PositiveRange(prob_), hatched, kPositiveStart, {x});
   Plot(prob_, f, PositiveRange(prob_), hatched, kPositiveStart, {});
 }
@@ -93,6 +112,11 @@ void DistributionPlots::PlotChiSqProb(int df, double x) {
 void DistributionPlots::PlotChiSqCrit(int df, bool one_sided, double low, double high) {
   auto f = [df](double xi) { return ChiSqDensity(df, xi); };
   auto hatched = [&](double xi) { return xi > high || (!one_sided && xi < low); };
+  Describe(crit_, {"Chi-square density",
+                   {df},
+                   Lower(one_sided, low),
+                   high,
+                   1 - ChiSqCdf(df, high) + (one_sided ? 0 : ChiSqCdf(df, low))});
   if (one_sided) return Plot(crit_, f, PositiveRange(crit_), hatched, kPositiveStart, {high});
   Plot(crit_, f, PositiveRange(crit_), hatched, kPositiveStart, {high, low});
 }
@@ -102,6 +126,7 @@ void DistributionPlots::PlotChiSqCrit(int df, bool one_sided, double low, double
 void DistributionPlots::PlotTProb(int df, double x) {
   auto f = [df](double xi) { return TDensity(df, xi); };
   auto hatched = [&](double xi) { return xi > x; };
+  Describe(prob_, {"Student's t density", {df}, std::nullopt, x, TCdf(df, -x)});
   Plot(prob_, f, {-6 * kSamplesPerUnit, 6 * kSamplesPerUnit}, hatched, -8, {x});
 }
 
@@ -109,6 +134,11 @@ void DistributionPlots::PlotTCrit(int df, bool one_sided, double x) {
   auto f = [df](double xi) { return TDensity(df, xi); };
   auto hatched = [&](double xi) { return xi > x || (!one_sided && xi < -x); };
   const double start = crit_.RangeLowX();
+  Describe(crit_, {"Student's t density",
+                   {df},
+                   Lower(one_sided, -x),
+                   x,
+                   TCdf(df, -x) + (one_sided ? 0 : TCdf(df, -x))});
   if (one_sided) return Plot(crit_, f, WholeRange(crit_), hatched, start, {x});
   Plot(crit_, f, WholeRange(crit_), hatched, start, {x, -x});
 }
@@ -116,6 +146,7 @@ void DistributionPlots::PlotTCrit(int df, bool one_sided, double x) {
 void DistributionPlots::PlotFProb(int df1, int df2, double x) {
   auto f = [df1, df2](double xi) { return FDensity(df1, df2, xi); };
   auto hatched = [&](double xi) { return xi > x; };
+  Describe(prob_, {"F density", {df1, df2}, std::nullopt, x, 1 - FCdf(df1, df2, x)});
   if (x > 0) return Plot(prob_, f, PositiveRange(prob_), hatched, kPositiveStart, {x});
   Plot(prob_, f, PositiveRange(prob_), hatched, kPositiveStart, {});
 }
@@ -123,6 +154,11 @@ void DistributionPlots::PlotFProb(int df1, int df2, double x) {
 void DistributionPlots::PlotFCrit(int df1, int df2, bool one_sided, double low, double high) {
   auto f = [df1, df2](double xi) { return FDensity(df1, df2, xi); };
   auto hatched = [&](double xi) { return (!one_sided && xi < low) || xi > high; };
+  Describe(crit_, {"F density",
+                   {df1, df2},
+                   Lower(one_sided, low),
+                   high,
+                   1 - FCdf(df1, df2, high) + (one_sided ? 0 : FCdf(df1, df2, low))});
   const bool mark_high = high > 0;
   const bool mark_low = !one_sided && low > 0;
   const Samples samples = PositiveRange(crit_);
@@ -130,6 +166,10 @@ void DistributionPlots::PlotFCrit(int df1, int df2, bool one_sided, double low, 
   if (mark_high) return Plot(crit_, f, samples, hatched, kPositiveStart, {high});
   if (mark_low) return Plot(crit_, f, samples, hatched, kPositiveStart, {low});
   Plot(crit_, f, samples, hatched, kPositiveStart, {});
+}
+
+void DistributionPlots::Describe(PlotChart& chart, const ChartWords& words) {
+  chart.SetDescription(DescribeChart(words, translate_));
 }
 
 void DistributionPlots::SetProbChartInvalid(bool invalid) {
@@ -148,6 +188,7 @@ void DistributionPlots::SetInvalid(PlotChart& chart, bool invalid) {
   if (!invalid) return chart.HideNotice();
   NoticeLabel notice;
   notice.caption = translate_("MSG_invalid_parameters");
+  chart.SetDescription(notice.caption);
   notice.border = kNoticeBorder;
   notice.background = kNoticeBackground;
   notice.x = (chart.RangeLowX() + chart.RangeHighX()) / 2;

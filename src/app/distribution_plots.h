@@ -13,6 +13,8 @@
 
 namespace stavik {
 
+struct ChartWords;
+
 class DistributionPlots : public PlotSink {
  public:
   // Looks a text up by its key (the translator's rule: a missing key gives the key itself).
@@ -51,6 +53,8 @@ class DistributionPlots : public PlotSink {
  private:
   PlotChart& Chart(CalcChart chart) { return chart == CalcChart::kProb ? prob_ : crit_; }
   void SetInvalid(PlotChart& chart, bool invalid);
+  // Puts the plot into words for screen readers.
+  void Describe(PlotChart& chart, const ChartWords& words);
 
   PlotChart& prob_;
   PlotChart& crit_;

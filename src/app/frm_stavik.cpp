@@ -9,6 +9,7 @@
 #include "app/chart_plot_target.h"
 #include "app/distribution_plots.h"
 #include "app/frm_about.h"
+#include "app/reader_names.h"
 #include "chart/rchart.h"
 #include "gradient/grad_fill.h"
 #include "hostlink/demon_server.h"
@@ -184,6 +185,8 @@ void TFrmStavik::FormCreate(Persistent*) {
   try {
     Translator().LoadTranslationFile(FindTranslationFile(TranslationFileName(ProgramPath())));
     Translator().TranslateComponent(*this);
+    NameControlsForReaders(
+        *this, [this](std::string_view key) { return Translator().TranslateText(key); });
   } catch (const std::exception& error) {
     started_ = false;
     start_failure_ = error.what();

@@ -45,6 +45,9 @@ class PlotChart {
   // Text label 1: shown as the boxed notice, or hidden.
   virtual void ShowNotice(const NoticeLabel& notice) = 0;
   virtual void HideNotice() = 0;
+
+  // What the chart shows, in words for screen readers.
+  virtual void SetDescription(const std::string& text) { (void)text; }
 };
 
 }  // namespace stavik

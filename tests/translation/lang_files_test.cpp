@@ -12,36 +12,19 @@
 namespace stavik {
 namespace {
 
-const std::vector<std::string> kProgramKeys = {"About",
-                                               "Chi-Square",
-                                               "Stavik",
-                                               "Exit",
-                                               "F-Distribution",
-                                               "F-statistic (crit. value)",
-                                               "HomePage",
-                                               "Info",
-                                               "Normal Distribution",
-                                               "OK",
-                                               "chi square statistic",
-                                               "close window",
-                                               "critical F value",
-                                               "critical chi-square value",
-                                               "critical t value",
-                                               "critical z value",
-                                               "deg. of freedom",
-                                               "level of signif.",
-                                               "one sided",
-                                               "t-statistic (crit. value)",
-                                               "two sided",
-                                               "z-statistic (crit. value)",
-                                               "Student's t",
-                                               "MSG_invalid_parameters",
-                                               "HomePageURL",
-                                               "SimulationsURL",
-                                               "Double-click or Ctrl+C copies the value",
-                                               "Copied",
-                                               "Free to use in teaching and learning.",
-                                               "$dlglanguage$"};
+const std::vector<std::string> kProgramKeys = {
+    "About", "Chi-Square", "Stavik", "Exit", "F-Distribution", "F-statistic (crit. value)",
+    "HomePage", "Info", "Normal Distribution", "OK", "chi square statistic", "close window",
+    "critical F value", "critical chi-square value", "critical t value", "critical z value",
+    "deg. of freedom", "level of signif.", "one sided", "t-statistic (crit. value)", "two sided",
+    "z-statistic (crit. value)", "Student's t", "MSG_invalid_parameters", "HomePageURL",
+    "SimulationsURL", "Double-click or Ctrl+C copies the value", "Copied",
+    "Free to use in teaching and learning.", "$dlglanguage$",
+    // What screen readers say.
+    "probability", "critical value", "lower", "upper", "probability chart", "critical value chart",
+    "Standard normal density", "Chi-square density", "Student's t density", "F density", "and",
+    "degree of freedom", "degrees of freedom", "upper tail beyond", "tails below", "beyond",
+    "hatched", "area"};
 
 class LangFile : public testing::TestWithParam<const char*> {
  protected:
