@@ -154,6 +154,7 @@ void TFrmStavik::Loaded() {
     }
     previous_key_down(sender, key, shift);
   };
+  AddKeyboardShortcuts();
 }
 
 bool TFrmStavik::CopyResult(Control* control) {
