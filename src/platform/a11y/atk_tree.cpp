@@ -1,8 +1,6 @@
 #include "platform/a11y/atk_tree.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/base/cp1252.h"
@@ -14,70 +12,6 @@ namespace stavik {
 namespace {
 
 AtkTree* g_current = nullptr;
-
-// A caption names a control whose top lies at most this far below it (or whose left edge lies
-// this far right of it, on the same row).
-constexpr int kMaxCaptionGap = 40;
-
-// The roles whose name comes from a caption when the control shows none.
-bool TakesCaption(const AccessibleInfo& info) {
-  switch (info.role) {
-    case AccessibleRole::kEntry:
-    case AccessibleRole::kSpinButton:
-    case AccessibleRole::kImage:
-      return true;
-    case AccessibleRole::kLabel:
-      return !info.caption;
-    default:
-      return false;
-  }
-}
-
-Rect FormRect(const Control& control) {
-  const Point at = control.ClientToForm({0, 0});
-  return {at.x, at.y, at.x + control.Width(), at.y + control.Height()};
-}
-
-using Described = std::vector<std::pair<Control*, AccessibleInfo>>;
-
-// The caption right above `control` (overlapping it horizontally, the nearest first, then the
-// one whose left edge is closest), or right left of it on the same row.
-std::string CaptionOf(const Control& control, const Described& siblings) {
-  const Rect r = FormRect(control);
-  const std::string* best = nullptr;
-  int best_gap = INT_MAX;
-  int best_offset = INT_MAX;
-  for (const auto& [sibling, info] : siblings) {
-    if (!info.caption || sibling == &control || !sibling->Visible() || info.name.empty()) continue;
-    const Rect c = FormRect(*sibling);
-    int gap = 0;
-    int offset = 0;
-    if (c.bottom <= r.top + 2 && c.left < r.right && c.right > r.left) {
-      gap = r.top - c.bottom;
-      offset = std::abs(c.left - r.left);
-    } else if (c.right <= r.left + 2 && c.top < r.bottom && c.bottom > r.top) {
-      gap = r.left - c.right;
-    } else {
-      continue;
-    }
-    if (gap > kMaxCaptionGap) continue;
-    if (gap < best_gap || (gap == best_gap && offset < best_offset)) {
-      best = &info.name;
-      best_gap = gap;
-      best_offset = offset;
-    }
-  }
-  return best ? *best : std::string();
-}
-
-// The descriptions of `children`, named by their captions where they show no name.
-Described Describe(const std::vector<Control*>& children) {
-  Described described;
-  for (Control* c : children) described.emplace_back(c, c->GetAccessibleInfo());
-  for (auto& [control, info] : described)
-    if (info.name.empty() && TakesCaption(info)) info.name = CaptionOf(*control, described);
-  return described;
-}
 
 // The children of `parent` that are exposed; decoration gives way to its own children.
 void CollectChildren(const WinControl& parent, std::vector<Control*>& into) {
@@ -191,13 +125,13 @@ AtkObject* AtkTree::ParentOf(AtkObject* node) {
 
 AccessibleInfo AtkTree::InfoOf(Control& control) {
   AccessibleInfo info = control.GetAccessibleInfo();
-  if (!info.name.empty() || !TakesCaption(info)) return info;
+  if (!info.name.empty() || !TakesCaptionName(info)) return info;
   AtkObject* parent = nullptr;
   for (Control* c = control.Parent(); c && !parent; c = c->Parent())
     if (dynamic_cast<Form*>(c) || c->GetAccessibleInfo().role != AccessibleRole::kNone)
       parent = NodeOf(c);
   if (!parent) return info;
-  for (auto& [sibling, described] : Describe(ControlChildren(NodeData(parent))))
+  for (auto& [sibling, described] : DescribeSiblings(ControlChildren(NodeData(parent))))
     if (sibling == &control) return described;
   return info;
 }
@@ -230,7 +164,7 @@ void AtkTree::Update() {
     AtkObject* node = NodeOf(parent);
     if (!node) continue;
     const std::vector<Control*> children = ControlChildren(NodeData(node));
-    for (auto& [child, info] : Describe(children)) {
+    for (auto& [child, info] : DescribeSiblings(children)) {
       UpdateNode(NodeOf(child), info);
       pending.push_back(child);
     }

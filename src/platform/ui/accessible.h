@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace stavik {
 
@@ -57,6 +59,19 @@ struct AccessibleInfo {
   bool has_action = false;  // DoAccessibleAction does something
   bool operator==(const AccessibleInfo&) const = default;
 };
+
+// Whether a control of this description takes its name from a caption when it shows none: fields,
+// images and labels that are not captions themselves.
+bool TakesCaptionName(const AccessibleInfo& info);
+
+// The descriptions of controls that a reader meets side by side (the children of one exposed
+// parent), each named, when it shows no name of its own, by the caption right above it
+// (overlapping it horizontally) or right left of it on its row, whichever is nearest, counting
+// for a caption above how far its left edge lies from the control's too: a caption lined up
+// with the field wins over a wider neighbour that reaches over it. A caption more than 40
+// pixels away, or hidden, names nothing.
+std::vector<std::pair<Control*, AccessibleInfo>> DescribeSiblings(
+    const std::vector<Control*>& siblings);
 
 // The running bridge to assistive technology, kept by the application.
 class AccessibilityBridge {

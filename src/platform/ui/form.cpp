@@ -89,7 +89,8 @@ void Form::CaptionChanged() {
 
 void Form::DescribeAccessible(AccessibleInfo& info) const {
   const Application* app = Application::Current();
-  info.role = app && app->MainForm() != this ? AccessibleRole::kDialog : AccessibleRole::kFrame;
+  const bool secondary = app && app->MainForm() && app->MainForm() != this;
+  info.role = secondary ? AccessibleRole::kDialog : AccessibleRole::kFrame;
   info.name = Caption();
 }
 
