@@ -185,7 +185,7 @@ void AtkTree::UpdateNode(AtkObject* node, const AccessibleInfo& info) {
     atk_.g_object_notify(reinterpret_cast<GObject*>(node), "accessible-name");
   if (info.description != old.description)
     atk_.g_object_notify(reinterpret_cast<GObject*>(node), "accessible-description");
-  if (info.text != old.text) EmitTextChange(node, old.text, info.text);
+  if (info.text != old.text) EmitTextChange(node, old.text, info.text, info.editable);
   if (info.value != old.value && info.value)
     atk_.g_object_notify(reinterpret_cast<GObject*>(node), "accessible-value");
   if (info.caret != old.caret && info.caret >= 0 && IsFocused(&control))
@@ -205,7 +205,7 @@ void AtkTree::UpdateNode(AtkObject* node, const AccessibleInfo& info) {
   if (data.notice && info.notice != old.notice) {
     AtkObject* notice = data.notice;
     atk_.g_object_notify(reinterpret_cast<GObject*>(notice), "accessible-name");
-    EmitTextChange(notice, old.notice, info.notice);
+    EmitTextChange(notice, old.notice, info.notice, false);
     EmitState(notice, ATK_STATE_VISIBLE, !old.notice.empty(), !info.notice.empty());
     EmitState(notice, ATK_STATE_SHOWING, !old.notice.empty(), !info.notice.empty());
   }
@@ -256,15 +256,30 @@ void AtkTree::UpdateFocus() {
     EmitState(now, ATK_STATE_FOCUSED, false, true);
 }
 
-// The whole text goes and the new one comes: a reader hears the new value as a whole.
-void AtkTree::EmitTextChange(AtkObject* node, const std::string& before, const std::string& after) {
-  if (!before.empty()) {
-    const std::string text = Cp1252ToUtf8(before);
-    atk_.g_signal_emit_by_name(node, "text-remove", gint(0), gint(before.size()), text.c_str());
+// A result's whole text goes and the new one comes, so that a reader hears the new value as a
+// whole; in a field the user types into, only the characters that changed, as typing does.
+void AtkTree::EmitTextChange(AtkObject* node, const std::string& before, const std::string& after,
+                             bool typed) {
+  std::size_t prefix = 0;
+  std::size_t suffix = 0;
+  if (typed) {
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+      ++prefix;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+      ++suffix;
   }
-  if (!after.empty()) {
-    const std::string text = Cp1252ToUtf8(after);
-    atk_.g_signal_emit_by_name(node, "text-insert", gint(0), gint(after.size()), text.c_str());
+  const std::string removed = before.substr(prefix, before.size() - prefix - suffix);
+  const std::string inserted = after.substr(prefix, after.size() - prefix - suffix);
+  if (!removed.empty()) {
+    const std::string text = Cp1252ToUtf8(removed);
+    atk_.g_signal_emit_by_name(node, "text-remove", gint(prefix), gint(removed.size()),
+                               text.c_str());
+  }
+  if (!inserted.empty()) {
+    const std::string text = Cp1252ToUtf8(inserted);
+    atk_.g_signal_emit_by_name(node, "text-insert", gint(prefix), gint(inserted.size()),
+                               text.c_str());
   }
 }
 
@@ -279,31 +294,39 @@ void AtkTree::ControlDestroyed(Control& control) {
   if (it == nodes_.end()) return;
   AtkObject* node = it->second;
   nodes_.erase(it);
-  // The parent says the child went, while the child can still be named.
-  for (auto& [other, other_node] : nodes_) {
-    std::vector<Control*>& children = NodeData(other_node).children;
-    auto at = std::find(children.begin(), children.end(), &control);
-    if (at == children.end()) continue;
-    if (!app_.Terminated())
-      atk_.g_signal_emit_by_name(other_node, "children-changed::remove",
-                                 guint(at - children.begin()), node);
-    children.erase(at);
-  }
-  std::vector<Control*>& top = NodeData(root_).children;
-  if (auto at = std::find(top.begin(), top.end(), &control); at != top.end()) {
-    if (!app_.Terminated()) {
-      atk_.g_signal_emit_by_name(node, "destroy");
-      atk_.g_signal_emit_by_name(root_, "children-changed::remove", guint(at - top.begin()), node);
-    }
-    top.erase(at);
-  }
+  // From here on the object answers as defunct: the control is half torn down, and whoever
+  // hears the signals below may ask it.
   AtkNodeData& data = NodeData(node);
   data.control = nullptr;
-  if (!app_.Terminated()) EmitState(node, ATK_STATE_DEFUNCT, false, true);
   if (data.notice) {
     NodeData(data.notice).control = nullptr;
     atk_.g_object_unref(data.notice);
     data.notice = nullptr;
+  }
+  // A form going with its controls, or the program ending, is told as the window going only.
+  const Form* form = control.ParentForm();
+  const bool quiet = app_.Terminated() || !form || form->IsDestroying();
+  std::vector<std::pair<AtkObject*, guint>> removed_from;
+  for (auto& [other, other_node] : nodes_) {
+    std::vector<Control*>& children = NodeData(other_node).children;
+    auto at = std::find(children.begin(), children.end(), &control);
+    if (at == children.end()) continue;
+    removed_from.emplace_back(other_node, guint(at - children.begin()));
+    children.erase(at);
+  }
+  std::vector<Control*>& top = NodeData(root_).children;
+  if (auto at = std::find(top.begin(), top.end(), &control); at != top.end()) {
+    const guint index = guint(at - top.begin());
+    top.erase(at);
+    if (!app_.Terminated()) {
+      atk_.g_signal_emit_by_name(node, "destroy");
+      atk_.g_signal_emit_by_name(root_, "children-changed::remove", index, node);
+    }
+  }
+  if (!quiet) {
+    for (const auto& [parent, index] : removed_from)
+      atk_.g_signal_emit_by_name(parent, "children-changed::remove", index, node);
+    EmitState(node, ATK_STATE_DEFUNCT, false, true);
   }
   atk_.g_object_unref(node);
 }

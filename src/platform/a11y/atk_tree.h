@@ -80,7 +80,8 @@ class AtkTree : public AccessibilityBridge {
   void UpdateNode(AtkObject* node, const AccessibleInfo& info);
   void UpdateChildren(AtkObject* node, std::vector<Control*> children);
   void UpdateFocus();
-  void EmitTextChange(AtkObject* node, const std::string& before, const std::string& after);
+  void EmitTextChange(AtkObject* node, const std::string& before, const std::string& after,
+                      bool typed);
   void EmitState(AtkObject* node, AtkStateType state, bool before, bool after);
 
   Application& app_;
