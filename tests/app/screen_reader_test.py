@@ -163,6 +163,8 @@ try:
     about = find(app, "dialog", "About")
     check(about is not None and "modal" in states(about), "the about box is a modal dialog")
     ok = find(about, "push button", "OK") if about else None
+    check(about is not None and find(about, "link", "Stavik home page") is not None,
+          "the about box's web address is a link")
     check(ok is not None and "focused" in states(ok), "the about box's OK button has the focus")
     window = find(app, "frame", "Stavik")
     check(window is not None, "the window is a frame named Stavik")

@@ -112,6 +112,8 @@ AtkRole RoleOf(AccessibleRole role) {
       return ATK_ROLE_PAGE_TAB;
     case AccessibleRole::kLabel:
       return ATK_ROLE_LABEL;
+    case AccessibleRole::kLink:
+      return ATK_ROLE_LINK;
     case AccessibleRole::kEntry:
       return ATK_ROLE_ENTRY;
     case AccessibleRole::kSpinButton:
@@ -485,6 +487,7 @@ unsigned InterfacesOf(AtkNodeData::Kind kind, const AccessibleInfo& info) {
   if (info.has_action) interfaces |= kAction;
   switch (info.role) {
     case AccessibleRole::kLabel:
+    case AccessibleRole::kLink:
     case AccessibleRole::kEntry:
       interfaces |= kText;
       break;

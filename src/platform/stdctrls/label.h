@@ -30,6 +30,7 @@ class TLabel : public GraphicControl {
   void SetShowAccelChar(bool show);
 
   void Loaded() override;
+  bool DoAccessibleAction() override;
 
  protected:
   void Paint(Canvas& canvas) override;

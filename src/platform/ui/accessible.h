@@ -22,6 +22,7 @@ enum class AccessibleRole : std::uint8_t {
   kPageTabList,
   kPageTab,
   kLabel,
+  kLink,  // a text that does something when clicked
   kEntry,
   kSpinButton,
   kPushButton,

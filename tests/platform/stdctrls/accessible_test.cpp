@@ -111,6 +111,18 @@ TEST_F(AccessibleTest, StandardControlsDescribeRoleAndState) {
   EXPECT_FALSE(exit.DoAccessibleAction());
   EXPECT_EQ(clicks, 1);
 
+  // A label that answers a click is a link (and names no field); a plain one has no action.
+  auto& link = Add<TLabel>(form, 310, 60, 0, 0);
+  link.SetCaption("home page");
+  EXPECT_EQ(link.GetAccessibleInfo().role, AccessibleRole::kLabel);
+  EXPECT_TRUE(link.GetAccessibleInfo().caption);
+  EXPECT_FALSE(link.DoAccessibleAction());
+  link.OnClick = [&](Persistent*) { ++clicks; };
+  EXPECT_EQ(link.GetAccessibleInfo().role, AccessibleRole::kLink);
+  EXPECT_FALSE(link.GetAccessibleInfo().caption);
+  EXPECT_TRUE(link.DoAccessibleAction());
+  EXPECT_EQ(clicks, 2);
+
   // A second form is a dialog.
   app.SetMainForm(&form);
   Form& about = MakeForm();
