@@ -18,26 +18,43 @@ std::string Number(double value, int digits) {
 
 std::string DescribeChart(const ChartWords& words,
                           const std::function<std::string(std::string_view)>& translate) {
-  std::string text = translate(words.density);
+  // Appended piece by piece: GCC 12 at -O3 misreads joins of temporaries as overlapping copies.
+  std::string text;
+  auto add = [&text](std::string_view piece) { text.append(piece); };
+  auto word = [&](std::string_view key) {
+    add(" ");
+    add(translate(key));
+    add(" ");
+  };
+  add(translate(words.density));
   if (!words.degrees.empty()) {
-    text += ", ";
+    add(", ");
     for (std::size_t i = 0; i < words.degrees.size(); ++i) {
-      if (i > 0) text += " " + translate("and") + " ";
-      text += std::to_string(words.degrees[i]);
+      if (i > 0) word("and");
+      add(std::to_string(words.degrees[i]));
     }
-    text +=
-        " " + translate(words.degrees.size() == 1 && words.degrees[0] == 1 ? "degree of freedom"
-                                                                           : "degrees of freedom");
+    add(" ");
+    add(translate(words.degrees.size() == 1 && words.degrees[0] == 1 ? "degree of freedom"
+                                                                     : "degrees of freedom"));
   }
-  text += "; ";
+  add("; ");
   if (words.lower) {
-    text += translate("tails below") + " " + Number(*words.lower, 6) + " " + translate("and") +
-            " " + translate("beyond") + " " + Number(words.upper, 6);
+    add(translate("tails below"));
+    add(" ");
+    add(Number(*words.lower, 6));
+    word("and");
+    add(translate("beyond"));
   } else {
-    text += translate("upper tail beyond") + " " + Number(words.upper, 6);
+    add(translate("upper tail beyond"));
   }
-  text += " " + translate("hatched") + "; " + translate("area") + " " +
-          Number(std::clamp(words.area, 0.0, 1.0), 5);
+  add(" ");
+  add(Number(words.upper, 6));
+  add(" ");
+  add(translate("hatched"));
+  add("; ");
+  add(translate("area"));
+  add(" ");
+  add(Number(std::clamp(words.area, 0.0, 1.0), 5));
   return text;
 }
 
