@@ -20,7 +20,7 @@ class Field : public WinControl {
  protected:
   void DescribeAccessible(AccessibleInfo& info) const override {
     info.role = AccessibleRole::kEntry;
-    info.text = "5";
+    info.text.push_back('5');  // GCC 12 at -O3 misreads the assignment of a literal
   }
 };
 
