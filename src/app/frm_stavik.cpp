@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/frm_about.h"
+#include "app/reader_names.h"
 #include "app/side_recompute.h"
 #include "app/tab_sides.h"
 #include "chart/rchart.h"
@@ -111,6 +112,7 @@ void TFrmStavik::Loaded() {
     }
     previous_key_down(sender, key, shift);
   };
+  AddKeyboardShortcuts();
 }
 
 bool TFrmStavik::CopyResult(Control* control) {
@@ -146,6 +148,8 @@ void TFrmStavik::FormCreate(Persistent*) {
     if (Application* app = Application::Current())
       app->SetTextLookup(
           [this](std::string_view text) { return Translator().TranslateText(text); });
+    NameControlsForReaders(
+        *this, [this](std::string_view key) { return Translator().TranslateText(key); });
   } catch (const std::exception& error) {
     started_ = false;
     start_failure_ = error.what();
@@ -182,7 +186,7 @@ void TFrmStavik::Recompute(const char* handler) {
   const TabSide* side = FindTabSide(handler);
   if (!loaded_ || !side) return;
   RecomputeSide(*this, *side, fixed_ranges_[side->critical ? 1 : 0],
-                Translator().TranslateText("MSG_invalid_parameters"));
+                [this](std::string_view key) { return Translator().TranslateText(key); });
 }
 
 namespace {

@@ -78,6 +78,8 @@ class TFrmStavik : public Form {
  private:
   // Runs the side of the tabs whose change handler is `handler`.
   void Recompute(const char* handler);
+  // F1 opens the about box and Ctrl+Q ends the program, as Info and Exit do with the mouse.
+  void AddKeyboardShortcuts();
   // Puts the text `label` shows on the clipboard and says so in a hint; false when it shows
   // nothing (empty, hidden or not on a visible page).
   bool CopyResult(Control* label);

@@ -16,6 +16,7 @@
 #include "hostlink/demon_server.h"
 #include "numtext/month_names.h"
 #include "numtext/separator.h"
+#include "platform/a11y/screen_reader.h"
 #include "platform/base/user_locale.h"
 #include "platform/ipc/command_line.h"
 #include "platform/ui/application.h"
@@ -66,6 +67,7 @@ int RunWindow() {
   bool started = false;
   std::string failure;
   app->SetIcon(stavik::StavikIconBitmap(64));
+  stavik::StartScreenReaderBridge(*app);
   try {
     const auto& form = stavik::CreateStavikWindows(*app);
     // A calculator already runs on this desktop: it stays alone, this one ends unseen.

@@ -62,7 +62,9 @@ constexpr NamedKey kNamedKeys[] = {
     {"End", VK_END, 0},        {"Left", VK_LEFT, 0},     {"Right", VK_RIGHT, 0},
     {"Up", VK_UP, 0},          {"Down", VK_DOWN, 0},     {"Tab", VK_TAB, 0},
     {"Ctrl+C", 'C', ssCtrl},   {"Ctrl+V", 'V', ssCtrl},  {"Ctrl+X", 'X', ssCtrl},
-    {"Ctrl+A", 'A', ssCtrl},
+    {"Ctrl+A", 'A', ssCtrl},   {"Ctrl+Q", 'Q', ssCtrl},  {"Ctrl+Tab", VK_TAB, ssCtrl},
+    {"Enter", VK_RETURN, 0},   {"Escape", VK_ESCAPE, 0}, {"Space", VK_SPACE, 0},
+    {"F1", VK_F1, 0},
 };
 
 // The longest line a script may have: far beyond any command, and small enough that a runaway

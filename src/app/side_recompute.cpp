@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "app/chart_words.h"
 #include "app/side_chart.h"
 #include "chart/rchart.h"
 #include "numctrl/numio2.h"
@@ -26,7 +27,7 @@ Tail ChosenTail(Form& form, const TabSide& side) {
 }  // namespace
 
 void RecomputeSide(Form& form, const TabSide& side, const ChartRange& fixed,
-                   const std::string& notice) {
+                   const std::function<std::string(std::string_view)>& translate) {
   // The fields' texts decide, never a value the field kept from an earlier or capped reading.
   std::array<std::optional<double>, 3> numbers;
   int count = 0;
@@ -47,7 +48,9 @@ void RecomputeSide(Form& form, const TabSide& side, const ChartRange& fixed,
     // The lower value keeps its visibility, but not a value that belongs to other inputs.
     result.SetEmpty(true);
     if (low) low->SetEmpty(true);
+    const std::string notice = translate("MSG_invalid_parameters");
     DrawSideInvalid(chart, notice);
+    chart.SetAccessibleDescription(notice);
     return;
   }
   result.SetValue(r.value);
@@ -60,6 +63,7 @@ void RecomputeSide(Form& form, const TabSide& side, const ChartRange& fixed,
     low->SetVisible(r.low_value.has_value());
   }
   DrawSidePlot(chart, r.plot, fixed);
+  chart.SetAccessibleDescription(DescribeChart(WordsForPlot(r.plot), translate));
 }
 
 }  // namespace stavik

@@ -196,6 +196,8 @@ class TCustomRChart : public WinControl {
 
  protected:
   void Paint(Canvas& canvas) override;
+  // An image, described by AccessibleDescription; a visible boxed text label is its notice.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void CaptionChanged() override { RepaintIfAuto(); }
   void FontChanged() override { RepaintIfAuto(); }
 

@@ -178,9 +178,13 @@ class TNumIO2 : public WinControl {
   void DoEnter() override;
   void DoExit() override;
   void TimerTick(int id) override;
+  // Writes the value as the user would type it, and fires OnChange.
+  bool SetAccessibleValue(double value) override;
 
  protected:
   void Paint(Canvas& canvas) override;
+  // A spin button when it shows its arrows, else an entry; named by its caption.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void EnabledChanged() override { Invalidate(); }
   void FontChanged() override { Invalidate(); }
 

@@ -209,4 +209,10 @@ void TNumLab::AssignTo(Persistent& destination) const {
   other->Assign(*this);
 }
 
+void TNumLab::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kLabel;
+  info.text = DisplayText();
+  info.live = true;
+}
+
 }  // namespace stavik

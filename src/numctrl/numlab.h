@@ -109,6 +109,8 @@ class TNumLab : public GraphicControl {
 
  protected:
   void Paint(Canvas& canvas) override;
+  // A result: a label whose changes are announced, named by its caption.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void EnabledChanged() override { Invalidate(); }
   void FontChanged() override { Invalidate(); }
 

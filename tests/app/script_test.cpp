@@ -186,7 +186,7 @@ TEST(ScriptedWindow, BadCommandsStopWithTheLineNumber) {
       {"tab x\n", "tab index \"x\""},
       {"set NLProbZ 3\n", "\"NLProbZ\" is a TNumLab"},
       {"click niProbZCrit up\n", "has no spin buttons"},
-      {"type niProbZCrit {Escape}\n", "unknown key {Escape}"},
+      {"type niProbZCrit {Insert}\n", "unknown key {Insert}"},
       {"type niProbZCrit 1{Backspace\n", "line 1: \"{\" without \"}\" in \"{Backspace\""},
       // Every byte of the line shows in the message, a NUL included.
       {std::string("fly\0away\n", 9), "line 1: unknown command \"fly\\x00away\""},

@@ -28,7 +28,13 @@ const std::vector<std::string> kProgramKeys = {
     "Hexadecimal digits only (0-9, A-F)", "Octal digits only (0-7)", "Binary digits only (0, 1)",
     "A number, or $ hexadecimal, % binary, & octal", "At most 64 characters",
     "No Enter needed: the answer follows every key", "Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X only",
-    "Cannot paste", "No web browser could be started to open"};
+    "Cannot paste", "No web browser could be started to open",
+    // What screen readers say.
+    "probability", "critical value", "lower", "upper", "probability chart", "critical value chart",
+    "Standard normal density", "Chi-square density", "Student's t density", "F density", "and",
+    "degree of freedom", "degrees of freedom", "upper tail beyond", "lower tail below", "tails below", "beyond",
+    "hatched", "area"};
+
 
 class LangFile : public testing::TestWithParam<const char*> {
  protected:

@@ -163,4 +163,16 @@ void TButton::PaintContent(Canvas& canvas, const Rect& face) {
   DrawCaption(canvas, face, Caption(), style);
 }
 
+void TButton::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kPushButton;
+  info.name = StripAccelerator(Caption()).text;
+  info.has_action = true;
+}
+
+bool TButton::DoAccessibleAction() {
+  if (!IsEnabledInTree()) return false;
+  Click();
+  return true;
+}
+
 }  // namespace stavik

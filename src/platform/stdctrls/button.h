@@ -39,9 +39,11 @@ class TButton : public WinControl {
   void DoEnter() override;
   void DoExit() override;
   void Loaded() override;
+  bool DoAccessibleAction() override;
 
  protected:
   void Paint(Canvas& canvas) override;
+  void DescribeAccessible(AccessibleInfo& info) const override;
   // The face inside the edges; buttons with pictures override it.
   virtual void PaintContent(Canvas& canvas, const Rect& face);
   void EnabledChanged() override;

@@ -99,4 +99,19 @@ void TLabel::Paint(Canvas& canvas) {
   DrawCaption(canvas, ClientRect(), Caption(), style);
 }
 
+void TLabel::DescribeAccessible(AccessibleInfo& info) const {
+  info.name = show_accel_char_ ? StripAccelerator(Caption()).text : Caption();
+  info.text = info.name;
+  // A label that answers a click (a web address) is a link, not the caption of a field.
+  info.has_action = static_cast<bool>(OnClick);
+  info.role = info.has_action ? AccessibleRole::kLink : AccessibleRole::kLabel;
+  info.caption = !info.has_action;
+}
+
+bool TLabel::DoAccessibleAction() {
+  if (!OnClick || !IsEnabledInTree()) return false;
+  Click();
+  return true;
+}
+
 }  // namespace stavik

@@ -30,9 +30,12 @@ class TLabel : public GraphicControl {
   void SetShowAccelChar(bool show);
 
   void Loaded() override;
+  bool DoAccessibleAction() override;
 
  protected:
   void Paint(Canvas& canvas) override;
+  // A label: the caption that names the control below it or to its right.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void CaptionChanged() override { AdjustBounds(); }
   void FontChanged() override { AdjustBounds(); }
 

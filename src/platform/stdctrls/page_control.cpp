@@ -362,4 +362,8 @@ void TPageControl::Paint(Canvas& canvas) {
   }
 }
 
+void TPageControl::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kPageTabList;
+}
+
 }  // namespace stavik

@@ -79,6 +79,7 @@ class TPageControl : public WinControl {
 
  protected:
   void Paint(Canvas& canvas) override;
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void Resized() override;
   void FontChanged() override;
 

@@ -241,4 +241,18 @@ void TRadioButton::Paint(Canvas& canvas) {
   }
 }
 
+void TRadioButton::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kRadioButton;
+  info.name = StripAccelerator(Caption()).text;
+  info.checkable = true;
+  info.checked = checked_;
+  info.has_action = true;
+}
+
+bool TRadioButton::DoAccessibleAction() {
+  if (!IsEnabledInTree()) return false;
+  Click();
+  return true;
+}
+
 }  // namespace stavik

@@ -37,9 +37,11 @@ class TRadioButton : public WinControl {
   void DoEnter() override;
   void DoExit() override;
   void Loaded() override;
+  bool DoAccessibleAction() override;
 
  protected:
   void Paint(Canvas& canvas) override;
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void EnabledChanged() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/stdctrls/draw3d.h"
 #include "platform/stdctrls/pictures.h"
+#include "platform/stdctrls/text_layout.h"
 #include "platform/ui/win_control.h"
 
 namespace stavik {
@@ -227,6 +228,18 @@ void TSpeedButton::Paint(Canvas& canvas) {
   content.enabled = enabled;
   const Rect box = pressed ? ClientRect().Offset(1, 1) : ClientRect();
   DrawButtonContent(canvas, box, content);
+}
+
+void TSpeedButton::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kPushButton;
+  info.name = StripAccelerator(Caption()).text;
+  info.has_action = true;
+}
+
+bool TSpeedButton::DoAccessibleAction() {
+  if (!IsEnabledInTree()) return false;
+  Click();
+  return true;
 }
 
 }  // namespace stavik

@@ -57,9 +57,11 @@ class TSpeedButton : public GraphicControl {
   void MouseEnter() override;
   void MouseLeave() override;
   void Loaded() override;
+  bool DoAccessibleAction() override;
 
  protected:
   void Paint(Canvas& canvas) override;
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void EnabledChanged() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "platform/core/class_builder.h"
 #include "platform/core/class_registry.h"
 #include "platform/stdctrls/page_control.h"
+#include "platform/stdctrls/text_layout.h"
 
 namespace stavik {
 
@@ -57,6 +58,22 @@ void TTabSheet::SetParentComponent(Component* parent) {
 
 void TTabSheet::CaptionChanged() {
   if (TPageControl* pages = PageControl()) pages->PageCaptionChanged();
+}
+
+void TTabSheet::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kPageTab;
+  info.name = StripAccelerator(Caption()).text;
+  info.selectable = true;
+  const TPageControl* pages = PageControl();
+  info.selected = pages && pages->ActivePage() == this;
+  info.has_action = true;
+}
+
+bool TTabSheet::DoAccessibleAction() {
+  TPageControl* pages = PageControl();
+  if (!pages || !pages->IsEnabledInTree()) return false;
+  pages->SelectPageByUser(PageIndex());
+  return true;
 }
 
 }  // namespace stavik

@@ -24,7 +24,11 @@ class TTabSheet : public WinControl {
 
   void SetParentComponent(Component* parent) override;
 
+  bool DoAccessibleAction() override;
+
  protected:
+  // A page tab named by its caption, selected while it is the active page.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void CaptionChanged() override;
 };
 

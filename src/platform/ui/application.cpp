@@ -64,6 +64,7 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
 
 Application::~Application() {
   DestroyComponents();  // the forms, while the back end still exists
+  accessibility_.reset();
   backend_->SetSink(nullptr);
   g_current = nullptr;
 }
@@ -104,6 +105,7 @@ void Application::FormDestroyed(Form& form) {
 }
 
 void Application::ControlDestroyed(Control& control) {
+  if (accessibility_) accessibility_->ControlDestroyed(control);
   loop_.KillTimersOf(&control);
   if (capture_ == &control) capture_ = nullptr;
   if (clicked_ == &control) clicked_ = nullptr;
@@ -180,6 +182,7 @@ bool Application::DispatchPending() {
 }
 
 void Application::PaintInvalidForms() {
+  if (accessibility_) Guarded([&] { accessibility_->Update(); });
   if (PaintsOnDemand()) return;  // painted when a picture is taken
   // Copy: a paint handler may create or destroy forms.
   std::vector<Form*> forms = forms_;

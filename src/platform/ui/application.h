@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/ui/accessible.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/form.h"
@@ -115,6 +116,14 @@ class Application : public Component, private WindowEventSink {
   const Bitmap& Icon() const { return icon_; }
   void SetIcon(Bitmap icon) { icon_ = std::move(icon); }
 
+  // --- Assistive technology ---------------------------------------------------------------
+  // The bridge that tells screen readers about the forms (none until one is set): the loop
+  // lets it announce changes after each turn.
+  void SetAccessibility(std::unique_ptr<AccessibilityBridge> bridge) {
+    accessibility_ = std::move(bridge);
+  }
+  AccessibilityBridge* Accessibility() const { return accessibility_.get(); }
+
   // --- Hints ------------------------------------------------------------------------------
   // Hints appear after the mouse rests this long over a control with a hint.
   static constexpr Milliseconds kHintPause = 500;
@@ -191,6 +200,7 @@ class Application : public Component, private WindowEventSink {
 
   std::unique_ptr<Backend> backend_;
   EventLoop loop_;
+  std::unique_ptr<AccessibilityBridge> accessibility_;
   std::vector<Form*> forms_;
   Form* main_form_ = nullptr;
   Form* active_form_ = nullptr;

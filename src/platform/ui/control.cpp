@@ -61,6 +61,9 @@ const ClassInfo& Control::StaticClassInfo() {
               "ShowHint", [](const Control& c) { return c.show_hint_; }, &Control::SetShowHint)
           .Bool("ParentShowHint", &Control::ParentShowHint, &Control::SetParentShowHint)
           .Bool("Visible", &Control::Visible, &Control::SetVisible)
+          .String("AccessibleName", &Control::AccessibleName, &Control::SetAccessibleName)
+          .String("AccessibleDescription", &Control::AccessibleDescription,
+                  &Control::SetAccessibleDescription)
           .Event("OnClick", [](Control& c) -> NotifyEvent& { return c.OnClick; })
           .Event("OnDblClick", [](Control& c) -> NotifyEvent& { return c.OnDblClick; })
           .Event("OnMouseDown", [](Control& c) -> MouseEvent& { return c.OnMouseDown; })
@@ -82,6 +85,14 @@ Control::~Control() {
   destroying_ = true;
   if (Application* app = Application::Current()) app->ControlDestroyed(*this);
   if (parent_) parent_->RemoveControl(this);
+}
+
+AccessibleInfo Control::GetAccessibleInfo() const {
+  AccessibleInfo info;
+  DescribeAccessible(info);
+  if (!accessible_name_.empty()) info.name = accessible_name_;
+  if (!accessible_description_.empty()) info.description = accessible_description_;
+  return info;
 }
 
 // --- Tree ---------------------------------------------------------------------------------

@@ -43,6 +43,7 @@
 #include "platform/core/event.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
+#include "platform/ui/accessible.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/font_settings.h"
 #include "platform/ui/keys.h"
@@ -149,6 +150,24 @@ class Control : public Component {
   Cursor GetCursor() const { return cursor_; }
   void SetCursor(Cursor cursor);
 
+  // --- Assistive technology -----------------------------------------------------------------
+  // What a screen reader learns about the control: its own description, with AccessibleName
+  // and AccessibleDescription put in place of the described name and description when set.
+  AccessibleInfo GetAccessibleInfo() const;
+  const std::string& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(std::string name) { accessible_name_ = std::move(name); }
+  const std::string& AccessibleDescription() const { return accessible_description_; }
+  void SetAccessibleDescription(std::string description) {
+    accessible_description_ = std::move(description);
+  }
+  // The action a screen reader asks for (press, check, select); false when there is none.
+  virtual bool DoAccessibleAction() { return false; }
+  // Sets the value as a screen reader asks; false when the control has no settable value.
+  virtual bool SetAccessibleValue(double value) {
+    (void)value;
+    return false;
+  }
+
   // --- Painting -----------------------------------------------------------------------------
   // Marks the control (or `area` of it, in control coordinates) for repainting when the loop
   // is idle.
@@ -205,6 +224,8 @@ class Control : public Component {
 
  protected:
   virtual void Paint(Canvas& canvas);
+  // Fills in role, text, value and states; the default exposes nothing (decoration).
+  virtual void DescribeAccessible(AccessibleInfo& info) const { (void)info; }
   // Hooks for derived classes; the defaults do nothing (Resized fires OnResize).
   virtual void Resized();
   virtual void FontChanged() {}
@@ -245,6 +266,8 @@ class Control : public Component {
   bool copying_parent_font_ = false;
   std::string caption_;
   std::string hint_;
+  std::string accessible_name_;
+  std::string accessible_description_;
   bool show_hint_ = false;
   bool parent_show_hint_ = true;
   Cursor cursor_ = crDefault;

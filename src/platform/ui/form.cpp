@@ -87,6 +87,13 @@ void Form::CaptionChanged() {
     app->GetBackend().SetTitle(window_, Caption());
 }
 
+void Form::DescribeAccessible(AccessibleInfo& info) const {
+  const Application* app = Application::Current();
+  const bool secondary = app && app->MainForm() && app->MainForm() != this;
+  info.role = secondary ? AccessibleRole::kDialog : AccessibleRole::kFrame;
+  info.name = Caption();
+}
+
 // --- Focus ----------------------------------------------------------------------------------
 
 void Form::SetActiveControl(WinControl* control) {

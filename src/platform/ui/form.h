@@ -138,6 +138,8 @@ class Form : public WinControl {
   static constexpr int kMaxClientSize = 8192;
 
  protected:
+  // The main form is a frame, every other form a dialog; named by the caption.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   void CaptionChanged() override;
   void VisibleChanged() override;
 

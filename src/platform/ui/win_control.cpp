@@ -312,4 +312,9 @@ void WinControl::Loaded() {
   Realign();
 }
 
+void WinControl::DescribeAccessible(AccessibleInfo& info) const {
+  info.role = AccessibleRole::kPanel;
+  info.name = Caption();
+}
+
 }  // namespace stavik

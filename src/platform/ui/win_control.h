@@ -72,6 +72,8 @@ class WinControl : public Control {
 
  protected:
   void Paint(Canvas& canvas) override;
+  // A panel named by its caption.
+  void DescribeAccessible(AccessibleInfo& info) const override;
   // Deletes the children (they may be owned elsewhere), last first.
   void DestroyChildren();
 
