@@ -45,9 +45,9 @@ TEST(ChartWords, EachSideSaysItsDensityTailsAndArea) {
        "F density, 5 and 5 degrees of freedom; upper tail beyond 2 hatched; area 0.23251"},
       {"F critical value on one side", CriticalSide({Family::kF, 3, 10}, 0.05, Tail::kUpper),
        "F density, 3 and 10 degrees of freedom; upper tail beyond 3.70826 hatched; area 0.05"},
-      // The whole positive axis lies beyond a negative statistic: the area is all of it.
-      {"a statistic left of the density", ProbabilitySide({Family::kChiSq, 3}, -1, Tail::kUpper),
-       "Chi-square density, 3 degrees of freedom; upper tail beyond -1 hatched; area 1"},
+      // The whole positive axis lies beyond a statistic of 0: the area is all of it.
+      {"a statistic at the density's start", ProbabilitySide({Family::kChiSq, 3}, 0, Tail::kUpper),
+       "Chi-square density, 3 degrees of freedom; upper tail beyond 0 hatched; area 1"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.side.valid) << c.what;

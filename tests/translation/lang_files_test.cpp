@@ -32,9 +32,8 @@ const std::vector<std::string> kProgramKeys = {
     // What screen readers say.
     "probability", "critical value", "lower", "upper", "probability chart", "critical value chart",
     "Standard normal density", "Chi-square density", "Student's t density", "F density", "and",
-    "degree of freedom", "degrees of freedom", "upper tail beyond", "lower tail below", "tails below", "beyond",
-    "hatched", "area"};
-
+    "degree of freedom", "degrees of freedom", "upper tail beyond", "lower tail below",
+    "tails below", "beyond", "hatched", "area"};
 
 class LangFile : public testing::TestWithParam<const char*> {
  protected:

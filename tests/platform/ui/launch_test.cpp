@@ -42,8 +42,8 @@ TEST(Launch, AnEndedProgramIsCollectedAndItsOutcomeTold) {
   std::vector<bool> outcomes;
   ASSERT_TRUE(LaunchDetached("sh", {"-c", "exit 3"}, [&](bool ok) { outcomes.push_back(ok); }));
   ASSERT_TRUE(LaunchDetached("true", {}, [&](bool ok) { outcomes.push_back(ok); }));
-  std::vector<int> descriptors = LaunchedProgramDescriptors();
-  ASSERT_EQ(descriptors.size(), 2u);
+  // The second launch collects the first when it has already ended.
+  ASSERT_EQ(LaunchedProgramDescriptors().size() + outcomes.size(), 2u);
   for (int i = 0; i < 500 && outcomes.size() < 2; ++i) {
     std::vector<pollfd> polled;
     for (int fd : LaunchedProgramDescriptors()) polled.push_back({fd, POLLIN, 0});
