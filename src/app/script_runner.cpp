@@ -325,6 +325,7 @@ class ScriptSession {
       }
       seconds = value;
     }
+    form_.Demon().Listen();
     return ServeHostLink(app_, form_, commands_, options_.input_fd, seconds, out_);
   }
 
@@ -346,6 +347,8 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
   app.SetTitle("Stavik");
   app.SetPaintOnDemand(true);  // the script sees the forms only in its screenshots
   TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);
+  // Only `serve` needs the endpoint; a single-instance run must be found by the next one.
+  TkdbDemonServer::SetListenAtCreation(options.single_instance);
   TFrmStavik* created = nullptr;
   try {
     created = &CreateStavikWindows(app);

@@ -29,8 +29,9 @@
 
 namespace stavik {
 
-// Scripted runs open the window's host-link endpoint, so they can act as the server of a test,
-// but any number may run side by side: the single-instance rule applies only when asked for.
+// Scripted runs open the window's host-link endpoint when they serve (or take the
+// single-instance lock), so they can act as the server of a test; any number may run side by
+// side: the single-instance rule applies only when asked for.
 struct ScriptOptions {
   // Take the single-instance lock as the calculator's window does; a second such run ends
   // with status 1 and leaves the first alone.

@@ -11,7 +11,25 @@
 
 namespace stavik {
 
+namespace {
+
+bool& ListenAtCreationSwitch() {
+  static bool on = true;
+  return on;
+}
+
+}  // namespace
+
 TkdbDemonServer::TkdbDemonServer(Component* owner) : TkdbCustomDemon(owner) {
+  if (ListenAtCreationSwitch()) Listen();
+}
+
+void TkdbDemonServer::SetListenAtCreation(bool on) {
+  ListenAtCreationSwitch() = on;
+}
+
+void TkdbDemonServer::Listen() {
+  if (Endpoint()) return;
   OpenEndpoint([](std::uint32_t handle) { return ServerSocketName(handle); });
   ServerEntity().SetWindow(Handle());
 }

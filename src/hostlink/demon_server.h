@@ -19,6 +19,7 @@ class TkdbDemonServer : public TkdbCustomDemon {
   // a loop must not make the server grow without end.
   static constexpr std::size_t kMaxClients = 1024;
 
+  // Listens from creation unless SetListenAtCreation(false) was called.
   explicit TkdbDemonServer(Component* owner = nullptr);
   // Ends the programs it started, then sends every client the quit message.
   ~TkdbDemonServer() override;
@@ -34,6 +35,12 @@ class TkdbDemonServer : public TkdbCustomDemon {
   TDocumentDatabase* Database() const { return database_; }
   // How long shutdown waits for each started program (milliseconds).
   void SetTerminateWait(int milliseconds) { terminate_wait_ms_ = milliseconds; }
+
+  // A process that may never serve (a scripted run) creates its servers without an endpoint,
+  // so that nobody finds them, and calls Listen once it serves. Process-wide; default on.
+  static void SetListenAtCreation(bool on);
+  // Opens the endpoint unless it is open. Throws EDuxlo when no endpoint can be opened.
+  void Listen();
 
   void HandleMessage(TDuxloMessageStream& message) override;
   std::string GetWindowClassName() const override;
