@@ -84,17 +84,25 @@ for target in "${targets[@]}"; do
   echo "fuzz: $target ${inputs:-?} inputs in ${took} s ($((${inputs:-0} / (took > 0 ? took : 1))) a second)"
   if ((long)); then
     # The kept corpus made anew from itself and what this run found: the smallest inputs that
-    # reach all the code the two reach.
+    # reach the code the seeds do not (the seeds are made afresh for every run).
+    # Inputs over 2 kB stay out, so that the repository's corpus stays small.
     merged=$(mktemp -d)
+    small=$(mktemp -d)
+    cp "$build/seeds/$target"/* "$merged"/
+    find "$kept" "$corpus" -type f -size -2049c -exec cp {} "$small"/ \;
     if STAVIK_HEADLESS=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp nice -n 19 "$build/fuzz/$target" \
-        -merge=1 "$merged" "$kept" "$corpus" >>"$log" 2>&1; then
+        -merge=1 "$merged" "$small" >>"$log" 2>&1; then
+      for seed in "$build/seeds/$target"/*; do rm -f "$merged/$(basename "$seed")"; done
       rm -rf "$kept"
       mv "$merged" "$kept"
-      echo "fuzz: $target kept corpus: $(find "$kept" -type f | wc -l) inputs, $(du -sk "$kept" | cut -f1) kB"
+      chmod 755 "$kept"
+      echo "fuzz: $target kept corpus: $(find "$kept" -type f | wc -l) inputs," \
+        "$(du -sb --apparent-size "$kept" | cut -f1) bytes"
     else
       rm -rf "$merged"
       echo "fuzz: $target: merging into $kept failed (see $log)" >&2
     fi
+    rm -rf "$small"
   fi
 done
 
