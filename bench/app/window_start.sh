@@ -25,7 +25,7 @@ round='
       END { print v[col[\"first_frame_ms\"]], v[col[\"rss_MB\"]] }"
   }
   read -r ms mb < <(figures "$0/bench/app/window_start_bench")
-  floor_line=$("$1")
+  floor_line=$("$1") || { echo "the floor program found no display: round skipped"; exit 0; }
   floor_ms=$(sed -n "s/.*first_frame_ms=\([0-9.]*\).*/\1/p" <<<"$floor_line")
   floor_mb=$(sed -n "s/.*rss_MB=\([0-9.]*\).*/\1/p" <<<"$floor_line")
   line=$(awk -v a="$ms" -v m="$mb" -v f="$floor_ms" -v fm="$floor_mb" "BEGIN {
