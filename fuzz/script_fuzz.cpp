@@ -3,10 +3,11 @@
 //
 // Making the window costs far more than most scripts, so one window serves input after input
 // and is brought back to its start in between: the fields get their start texts (as `set`
-// gives them), the radio buttons, the page and the focus their start state. Each input must
-// still see exactly what a fresh run sees, so the whole window is then compared with its start
-// (every published property of every component, every label's text, the open windows); when
-// anything differs, or the window ended, the window is made anew.
+// gives them), the radio buttons, the page and the focus their start state (an input that only
+// reads the window needs none of that). Each input must still see exactly what a fresh run
+// sees, so the whole window is then compared with its start (every published property of every
+// component, every label's text, the open windows); when anything differs, or the window ended,
+// the window is made anew.
 //
 // Screenshots go nowhere, so that the fuzzer never writes files of its own choosing; `serve`
 // is left out, since it waits for clients (for ever without a number of seconds).
@@ -49,6 +50,26 @@ std::string Sanitized(const std::string& commands) {
     result += '\n';
   }
   return result;
+}
+
+// Whether the commands only read the window: every command the run carries out is a `print`
+// (the run stops at the first command it does not know). The window then needs no reset.
+bool ReadsOnly(const std::string& commands) {
+  std::istringstream in(commands);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "print") continue;
+    for (const char* known : {"tab", "set", "type", "click", "screenshot", "serve", "quit"})
+      if (command == known) return false;
+    return true;
+  }
+  return true;
 }
 
 template <class T>
@@ -147,8 +168,9 @@ std::vector<Setting> Settings(Persistent& object) {
 class ReusedWindow {
  public:
   // The window at its start; nullptr when it cannot start (the fuzzer then has nothing to do).
-  TFrmStavik* Start() {
-    if (form_ && !app_->Terminated() && ResetToStart()) return form_;
+  // `touched`: the last input may have changed the window.
+  TFrmStavik* Start(bool touched) {
+    if (form_ && !app_->Terminated() && (!touched || ResetToStart())) return form_;
     ++made_;
     form_ = nullptr;
     app_.reset();
@@ -268,13 +290,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)placed;
   static ReusedWindow& window = *new ReusedWindow;  // kept to the end, as the fonts are
   static long inputs = 0;
-  TFrmStavik* form = window.Start();
+  static bool touched = false;
+  TFrmStavik* form = window.Start(touched);
   // STAVIK_FUZZ_VERBOSE=1: how often the window had to be made anew.
   if (++inputs % 4096 == 0 && std::getenv("STAVIK_FUZZ_VERBOSE"))
     std::fprintf(stderr, "script fuzz: window made %ld times for %ld inputs\n", window.Made(),
                  inputs);
   if (!form) return 0;
-  std::istringstream commands(Sanitized(std::string(reinterpret_cast<const char*>(data), size)));
+  const std::string text = Sanitized(std::string(reinterpret_cast<const char*>(data), size));
+  touched = !ReadsOnly(text);
+  std::istringstream commands(text);
   std::ostringstream out, err;
   ScriptOptions options;
   options.leave_window_open = true;
