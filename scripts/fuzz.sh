@@ -85,11 +85,11 @@ for target in "${targets[@]}"; do
   if ((long)); then
     # The kept corpus made anew from itself and what this run found: the smallest inputs that
     # reach the code the seeds do not (the seeds are made afresh for every run).
-    # Inputs over 2 kB stay out, so that the repository's corpus stays small.
+    # Inputs over 1 kB stay out, so that the repository's corpus stays small.
     merged=$(mktemp -d)
     small=$(mktemp -d)
     cp "$build/seeds/$target"/* "$merged"/
-    find "$kept" "$corpus" -type f -size -2049c -exec cp {} "$small"/ \;
+    find "$kept" "$corpus" -type f -size -1025c -exec cp {} "$small"/ \;
     if STAVIK_HEADLESS=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp nice -n 19 "$build/fuzz/$target" \
         -merge=1 "$merged" "$small" >>"$log" 2>&1; then
       for seed in "$build/seeds/$target"/*; do rm -f "$merged/$(basename "$seed")"; done
