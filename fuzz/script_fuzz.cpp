@@ -1,40 +1,308 @@
 // The `stavik script` command reader on arbitrary command text: the calculator's window runs
-// headless with the English translation file from the source tree. Screenshots go nowhere, so
-// that the fuzzer never writes files of its own choosing.
+// headless with the English translation file from the source tree.
+//
+// Making the window costs far more than most scripts, so one window serves input after input
+// and is brought back to its start in between: the fields get their start texts (as `set`
+// gives them), the radio buttons, the page and the focus their start state (an input that only
+// reads the window needs none of that). Each input must still see exactly what a fresh run
+// sees, so the whole window is then compared with its start (every published property of every
+// component, every label's text, the open windows); when anything differs, or the window ended,
+// the window is made anew.
+//
+// Screenshots go nowhere, so that the fuzzer never writes files of its own choosing; `serve`
+// is left out, since it waits for clients (for ever without a number of seconds).
+//
+// STAVIK_FUZZ_VERBOSE=1 reports how often the window had to be made anew; STAVIK_FUZZ_DIFF=1
+// names the component that the reset did not bring back.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/frm_stavik.h"
 #include "app/script_runner.h"
+#include "numctrl/numio2.h"
+#include "numctrl/numlab.h"
 #include "platform/base/program_path.h"
+#include "platform/core/property_access.h"
+#include "platform/stdctrls/page_control.h"
+#include "platform/stdctrls/radio_button.h"
+#include "platform/ui/application.h"
 
+namespace stavik {
 namespace {
 
-// The commands with every screenshot's file name replaced by /dev/null.
-std::string WithoutScreenshotFiles(const std::string& commands) {
+// The commands with every screenshot's file name replaced by /dev/null and `serve` dropped.
+std::string Sanitized(const std::string& commands) {
   std::istringstream in(commands);
   std::string result, line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
     std::string command;
     words >> command;
+    if (command == "serve") continue;
     result += command == "screenshot" ? "screenshot /dev/null" : line;
     result += '\n';
   }
   return result;
 }
 
+// Whether the commands only read the window: every command the run carries out is a `print`
+// (the run stops at the first command it does not know). The window then needs no reset.
+bool ReadsOnly(const std::string& commands) {
+  std::istringstream in(commands);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "print") continue;
+    for (const char* known : {"tab", "set", "type", "click", "screenshot", "serve", "quit"})
+      if (command == known) return false;
+    return true;
+  }
+  return true;
+}
+
+template <class T>
+void Append(std::string& into, T value) {
+  into.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Every published property of `object` and of the objects it holds (a font, a chart's scale
+// settings), as raw values: cheap to make and to compare, which matters since it is made for
+// every input.
+void AddProperties(const Persistent& object, int depth, std::string& into) {
+  for (const PropertyInfo* property : object.GetClassInfo().Properties()) {
+    try {
+      switch (property->Kind()) {
+        case PropertyKind::Event:
+          break;
+        case PropertyKind::Object:
+          if (const Persistent* held = property->GetObject(object);
+              held && depth < 3 && !dynamic_cast<const Component*>(held))
+            AddProperties(*held, depth + 1, into);
+          break;
+        case PropertyKind::Float:
+          Append(into, property->GetFloat(object));
+          break;
+        case PropertyKind::String:
+          into += property->GetString(object);
+          into += '\0';
+          break;
+        case PropertyKind::Set:
+          Append(into, property->GetSet(object));
+          break;
+        case PropertyKind::Color:
+          Append(into, property->GetColor(object));
+          break;
+        case PropertyKind::Boolean:
+          Append(into, property->GetBoolean(object));
+          break;
+        case PropertyKind::Enumeration:
+          Append(into, property->GetOrdinal(object));
+          break;
+        case PropertyKind::Integer:
+          Append(into, property->GetInteger(object));
+          break;
+      }
+    } catch (const std::exception&) {
+      into += "(unreadable)";
+    }
+  }
+}
+
+// A component's state: its properties and, for an answer, the text it shows.
+std::string State(const Component& component) {
+  std::string into;
+  AddProperties(component, 0, into);
+  if (auto* label = dynamic_cast<const TNumLab*>(&component)) into += label->DisplayText();
+  return into;
+}
+
+template <class T>
+void CollectAll(Component& owner, std::vector<T*>& into) {
+  for (int i = 0; i < owner.ComponentCount(); ++i) {
+    Component* c = owner.GetComponent(i);
+    if (auto* typed = dynamic_cast<T*>(c)) into.push_back(typed);
+    CollectAll(*c, into);
+  }
+}
+
+// One writable plain property of a component or of an object it holds, in description syntax.
+struct Setting {
+  Persistent* holder;
+  const PropertyInfo* property;
+  std::string text;
+  double number;  // a Float's value: its text may round
+};
+
+void AddSettings(Persistent& object, int depth, std::vector<Setting>& into) {
+  for (const PropertyInfo* property : object.GetClassInfo().Properties()) {
+    if (property->Kind() == PropertyKind::Event) continue;
+    if (property->Kind() == PropertyKind::Object) {
+      Persistent* held = property->GetObject(object);
+      if (held && depth < 3 && !dynamic_cast<Component*>(held)) AddSettings(*held, depth + 1, into);
+      continue;
+    }
+    if (property->IsReadOnly()) continue;
+    const double number = property->Kind() == PropertyKind::Float ? property->GetFloat(object) : 0;
+    into.push_back({&object, property, GetPropertyText(*property, object), number});
+  }
+}
+
+std::vector<Setting> Settings(Persistent& object) {
+  std::vector<Setting> into;
+  AddSettings(object, 0, into);
+  return into;
+}
+
+class ReusedWindow {
+ public:
+  // The window at its start; nullptr when it cannot start (the fuzzer then has nothing to do).
+  // `touched`: the last input may have changed the window.
+  TFrmStavik* Start(bool touched) {
+    if (form_ && !app_->Terminated() && (!touched || ResetToStart())) return form_;
+    ++made_;
+    form_ = nullptr;
+    app_.reset();
+    app_ = std::make_unique<Application>(BackendChoice::kHeadless);
+    std::ostringstream err;
+    form_ = StartScriptWindow(*app_, err);
+    if (!form_) return nullptr;
+    fields_.clear();
+    CollectAll(*form_, fields_);
+    start_texts_.clear();
+    for (TNumIO2* field : fields_) start_texts_.push_back(field->Text());
+    radios_.clear();
+    CollectAll(*form_, radios_);
+    start_checked_.clear();
+    for (TRadioButton* radio : radios_) start_checked_.push_back(radio->Checked());
+    pages_ = &form_->RequireComponent<TPageControl>("PCDistri");
+    start_page_ = pages_->ActivePageIndex();
+    forms_ = app_->Forms();
+    start_focus_.clear();
+    start_visible_.clear();
+    all_.clear();
+    for (Form* form : forms_) {
+      start_focus_.push_back(form->ActiveControl());
+      start_visible_.push_back(form->Visible());
+      all_.push_back(form);
+      CollectAll(*form, all_);
+    }
+    start_states_.clear();
+    start_settings_.clear();
+    for (Component* c : all_) {
+      start_states_.push_back(State(*c));
+      start_settings_.push_back(Settings(*c));
+    }
+    return form_;
+  }
+
+  Application& App() { return *app_; }
+  long Made() const { return made_; }
+
+ private:
+  // Whether the window is back at its start.
+  bool ResetToStart() {
+    if (app_->Forms() != forms_) return false;
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+      if (forms_[i]->Visible() != start_visible_[i]) return false;
+    // What the commands change most, set back as a person would.
+    if (pages_->ActivePageIndex() != start_page_) pages_->SelectPageByUser(start_page_);
+    for (std::size_t i = 0; i < radios_.size(); ++i)
+      if (start_checked_[i] && !radios_[i]->Checked()) radios_[i]->SetChecked(true);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (fields_[i]->Text() == start_texts_[i]) continue;
+      fields_[i]->SetText(start_texts_[i]);
+      fields_[i]->OnChange(fields_[i]);
+    }
+    app_->ProcessMessages();
+    // What that does not bring back (the answers of pages visited since, a chart's ranges, a
+    // dialog's result) property by property; then each component must be as at the start.
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < all_.size(); ++i)
+      if (State(*all_[i]) != start_states_[i]) changed.push_back(i);
+    for (std::size_t i : changed) {
+      for (const Setting& setting : start_settings_[i]) {
+        try {
+          if (setting.property->Kind() == PropertyKind::Float) {
+            if (setting.property->GetFloat(*setting.holder) != setting.number)
+              setting.property->SetFloat(*setting.holder, setting.number);
+          } else if (GetPropertyText(*setting.property, *setting.holder) != setting.text) {
+            SetPropertyFromText(*setting.property, *setting.holder, setting.text);
+          }
+        } catch (const std::exception&) {
+        }
+      }
+    }
+    for (std::size_t i = 0; i < forms_.size(); ++i) forms_[i]->SetActiveControl(start_focus_[i]);
+    app_->ProcessMessages();
+    if (app_->Terminated() || app_->Forms() != forms_) return false;
+    for (std::size_t i = 0; i < forms_.size(); ++i)
+      if (forms_[i]->Visible() != start_visible_[i] ||
+          forms_[i]->ActiveControl() != start_focus_[i])
+        return false;
+    // Setting one property back may move another (a chart lays out its scales): all again
+    // when anything had to be set back.
+    for (std::size_t i = 0; i < all_.size() && !changed.empty(); ++i) {
+      if (State(*all_[i]) == start_states_[i]) continue;
+      if (std::getenv("STAVIK_FUZZ_DIFF"))
+        std::fprintf(stderr, "script fuzz: %s differs from the start\n", all_[i]->Name().c_str());
+      return false;
+    }
+    return true;
+  }
+
+  std::unique_ptr<Application> app_;
+  TFrmStavik* form_ = nullptr;
+  std::vector<Form*> forms_;  // every window, as at the start
+  std::vector<bool> start_visible_;
+  std::vector<WinControl*> start_focus_;
+  std::vector<Component*> all_;  // the windows and all their components
+  std::vector<std::string> start_states_;
+  std::vector<std::vector<Setting>> start_settings_;
+  std::vector<TNumIO2*> fields_;
+  std::vector<std::string> start_texts_;
+  std::vector<TRadioButton*> radios_;
+  std::vector<bool> start_checked_;
+  TPageControl* pages_ = nullptr;
+  int start_page_ = 0;
+
+  long made_ = 0;
+};
+
 }  // namespace
+}  // namespace stavik
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace stavik;
   // The program "lang/stavik" finds lang/stavik.itl beside itself.
   static const bool placed = (SetProgramPath(STAVIK_SOURCE_DIR "/lang/stavik"), true);
   (void)placed;
-  std::istringstream commands(
-      WithoutScreenshotFiles(std::string(reinterpret_cast<const char*>(data), size)));
+  static ReusedWindow& window = *new ReusedWindow;  // kept to the end, as the fonts are
+  static long inputs = 0;
+  static bool touched = false;
+  TFrmStavik* form = window.Start(touched);
+  // STAVIK_FUZZ_VERBOSE=1: how often the window had to be made anew.
+  if (++inputs % 4096 == 0 && std::getenv("STAVIK_FUZZ_VERBOSE"))
+    std::fprintf(stderr, "script fuzz: window made %ld times for %ld inputs\n", window.Made(),
+                 inputs);
+  if (!form) return 0;
+  const std::string text = Sanitized(std::string(reinterpret_cast<const char*>(data), size));
+  touched = !ReadsOnly(text);
+  std::istringstream commands(text);
   std::ostringstream out, err;
-  RunScript(commands, out, err);
+  ScriptOptions options;
+  options.leave_window_open = true;
+  RunScriptOn(window.App(), *form, commands, out, err, options);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -24,16 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& key : translator.Keys()) translator.TranslateText(key, params);
   translator.TranslateText("no such key <%1%>", params);
 
-  // Up to a few keys become the texts of a window, marked as translatable texts are.
-  Application app(BackendChoice::kHeadless);
-  Form* form = new Form(&app);
+  // Up to a few keys become the texts of a window, marked as translatable texts are. The
+  // application is made once (it holds no texts); the window is new for every input.
+  static Application& app = *new Application(BackendChoice::kHeadless);
+  const std::unique_ptr<Form> form = std::make_unique<Form>(&app);
   form->SetCaption("BF_Stavik");
-  auto* panel = new TPanel(form);
-  panel->SetParent(form);
+  auto* panel = new TPanel(form.get());
+  panel->SetParent(form.get());
   std::size_t shown = 0;
   for (const std::string& key : translator.Keys()) {
     if (++shown > 8) break;
-    auto* label = new TLabel(form);
+    auto* label = new TLabel(form.get());
     label->SetParent(panel);
     label->SetCaption("BF_" + key);
     label->SetHint("BF_" + key);

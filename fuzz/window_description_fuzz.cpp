@@ -4,6 +4,7 @@
 // every name those descriptions use.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/core/class_builder.h"
@@ -56,14 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace stavik;
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  Application app(BackendChoice::kHeadless);
-  auto* form = new TFuzzForm(&app);
-  try {
-    LoadComponent(*form, text, "fuzz.sdf");
-  } catch (const LoaderError&) {
-    return 0;
+  // The application is made once; the window is new for every input, and what it left for
+  // the loop to do is done before the next one.
+  static Application& app = *new Application(BackendChoice::kHeadless);
+  {
+    const std::unique_ptr<TFuzzForm> form = std::make_unique<TFuzzForm>(&app);
+    try {
+      LoadComponent(*form, text, "fuzz.sdf");
+      form->Show();
+      form->PaintAll();
+    } catch (const LoaderError&) {
+    }
   }
-  form->Show();
-  form->PaintAll();
+  app.ProcessMessages();
   return 0;
 }

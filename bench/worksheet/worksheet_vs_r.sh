@@ -3,14 +3,18 @@
 # four tabs and the two charts of the F tab as 290 x 201 PNG files. Times `stavik script` doing
 # it and, side by side, base R doing the same work (1-pnorm, qnorm, pchisq, qchisq, pt, qt, pf,
 # qf and two hatched densities drawn as PNG), and prints the medians and their ratio. R is used
-# for this comparison only; without Rscript the R half is skipped with a message.
+# for this comparison only; without Rscript the R half is skipped with a message. With an
+# older program named, it does the same job in the same turns and its figures are printed
+# beside. The commands run in turn (stavik, the older one, R, stavik, ...), so that a machine
+# that slows down or speeds up meanwhile moves all of them alike.
 #
-# usage: bench/worksheet/worksheet_vs_r.sh [STAVIK [RUNS]]
+# usage: bench/worksheet/worksheet_vs_r.sh [STAVIK [RUNS [BEFORE_STAVIK]]]
 #        (STAVIK defaults to build/src/app/stavik, RUNS to 21; one warm-up run each first)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 stavik=${1:-$here/../../build/src/app/stavik}
 runs=${2:-21}
+before=${3:-}
 [[ -x $stavik ]] || { echo "no program at $stavik: build it first (cmake --build build)"; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,30 +49,48 @@ density_png("$work/r-prob.png", 2)
 density_png("$work/r-crit.png", qf(0.95, 5, 5))
 JOB
 
-# Runs the command RUNS times after one warm-up and prints the median wall time in ms.
-median_ms() {
-  "$@" >/dev/null
-  local times=() start end
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+# Every command once as a warm-up, then RUNS turns of all of them; times[command] collects the
+# wall times in microseconds.
+declare -A times
+run_in_turns() {
+  local i c start end
+  for ((i = -1; i < runs; i++)); do
+    for c in "$@"; do
+      start=${EPOCHREALTIME/./}  # microseconds, without starting a process
+      $c >/dev/null
+      end=${EPOCHREALTIME/./}
+      ((i >= 0)) && times[$c]+="$((end - start)) "
+    done
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
+}
+median_ms() {
+  tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
 }
 
 echo "stavik script: the eight answers and two chart PNG files"
 "$stavik" script "$work/job.txt"
-stavik_ms=$(median_ms "$stavik" script "$work/job.txt")
-echo "stavik: median ${stavik_ms} ms wall over $runs runs"
-
-if ! command -v Rscript >/dev/null; then
+commands=("$stavik script $work/job.txt")
+[[ -n $before ]] && commands+=("$before script $work/job.txt")
+have_r=0
+if command -v Rscript >/dev/null; then
+  have_r=1
+  echo "Rscript: the same answers and two density PNG files"
+  Rscript --vanilla "$work/job.R"
+  commands+=("Rscript --vanilla $work/job.R")
+else
   echo "Rscript is not installed: the comparison with R is skipped (apt-get install r-base-core)"
-  exit 0
 fi
-echo "Rscript: the same answers and two density PNG files"
-Rscript --vanilla "$work/job.R"
-r_ms=$(median_ms Rscript --vanilla "$work/job.R")
+run_in_turns "${commands[@]}"
+stavik_ms=$(median_ms "${commands[0]}")
+line="stavik: median ${stavik_ms} ms wall over $runs runs"
+[[ -n $before ]] && line+=" (before: $(median_ms "${commands[1]}") ms)"
+echo "$line"
+((have_r)) || exit 0
+r_ms=$(median_ms "${commands[-1]}")
 echo "Rscript: median ${r_ms} ms wall over $runs runs"
-awk -v s="$stavik_ms" -v r="$r_ms" 'BEGIN { printf "Rscript / stavik: %.1f times\n", r / s }'
+line=$(awk -v s="$stavik_ms" -v r="$r_ms" 'BEGIN { printf "Rscript / stavik: %.1f times (stavik / Rscript %.3f)", r / s, s / r }')
+if [[ -n $before ]]; then
+  line+=$(awk -v s="$(median_ms "${commands[1]}")" -v r="$r_ms" 'BEGIN { printf " (before: %.1f times, %.3f)", r / s, s / r }')
+fi
+echo "$line"

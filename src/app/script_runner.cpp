@@ -376,6 +376,7 @@ class ScriptSession {
       }
       seconds = value;
     }
+    form_.Demon().Listen();
     return ServeHostLink(app_, form_, commands_, options_.input_fd, seconds, out_);
   }
 
@@ -391,37 +392,54 @@ class ScriptSession {
 
 }  // namespace
 
-int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
-              const ScriptOptions& options) {
-  Application app(BackendChoice::kHeadless);
+TFrmStavik* StartScriptWindow(Application& app, std::ostream& err, const ScriptOptions& options) {
   app.SetTitle("Stavik");
   app.SetPaintOnDemand(true);  // the script sees the forms only in its screenshots
   TkdbCustomDemon::SetInstanceCheckEnabled(options.single_instance);
+  // Only `serve` needs the endpoint; a single-instance run must be found by the next one.
+  TkdbDemonServer::SetListenAtCreation(options.single_instance);
   TFrmStavik* created = nullptr;
   try {
     created = &CreateStavikWindows(app);
   } catch (const std::exception& e) {
     err << "stavik: " << Cp1252ToUtf8(StartupErrorText(e)) << "\n";
-    return 1;
+    return nullptr;
   }
   TFrmStavik& form = *created;
   if (form.Demon().SecondInstance()) {
     err << "stavik script: another Stavik runs on this desktop; it was left alone\n";
-    return 1;
+    return nullptr;
   }
   if (!form.Started()) {
     for (const auto& box : static_cast<HeadlessBackend&>(app.GetBackend()).Messages()) {
       err << "stavik: " << Cp1252ToUtf8(box.text) << "\n";
     }
     if (!form.StartFailure().empty()) err << "stavik: " << form.StartFailure() << "\n";
-    return 1;
+    return nullptr;
   }
   // A script is not a person: the about box waits for `click SButAbout`.
   form.SetAboutAtStart(false);
   form.Show();
   app.ProcessMessages();
+  return &form;
+}
 
+int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
+              const ScriptOptions& options) {
+  Application app(BackendChoice::kHeadless);
+  TFrmStavik* form = StartScriptWindow(app, err, options);
+  if (!form) return 1;
+  return RunScriptOn(app, *form, commands, out, err, options);
+}
+
+int RunScriptOn(Application& app, TFrmStavik& form, std::istream& commands, std::ostream& out,
+                std::ostream& err, const ScriptOptions& options) {
   ScriptSession session(app, form, commands, out, options);
+  // The window may outlive the session: the session's idle handler goes with it.
+  struct IdleHandlerReset {
+    Application& app;
+    ~IdleHandlerReset() { app.SetIdleHandler({}); }
+  } idle_handler_reset{app};
   std::string line;
   int number = 0;
   session.ReadCommandsInModalWindows(commands, number);
@@ -444,7 +462,7 @@ int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
     err << "stavik script: cannot read the commands\n";
     return 2;
   }
-  session.Quit();
+  if (!options.leave_window_open) session.Quit();
   out.flush();
   if (!out) {
     err << "stavik script: cannot write the output\n";

@@ -32,8 +32,12 @@
 
 namespace stavik {
 
-// Scripted runs open the window's host-link endpoint, so they can act as the server of a test,
-// but any number may run side by side: the single-instance rule applies only when asked for.
+class Application;
+class TFrmStavik;
+
+// Scripted runs open the window's host-link endpoint when they serve (or take the
+// single-instance lock), so they can act as the server of a test; any number may run side by
+// side: the single-instance rule applies only when asked for.
 struct ScriptOptions {
   // Take the single-instance lock as the calculator's window does; a second such run ends
   // with status 1 and leaves the first alone.
@@ -41,6 +45,9 @@ struct ScriptOptions {
   // The descriptor `commands` reads from, when it is one (standard input: 0); `serve` then
   // stops when the next line arrives.
   int input_fd = -1;
+  // RunScriptOn: the window stays open at the end of the commands (the next script goes on
+  // with it) instead of closing as the Exit button does.
+  bool leave_window_open = false;
 };
 
 // Runs the commands of `commands`; results go to `out`, complaints to `err`. Returns the exit
@@ -48,5 +55,13 @@ struct ScriptOptions {
 // with its line number), including a `set` whose text the field refuses.
 int RunScript(std::istream& commands, std::ostream& out, std::ostream& err,
               const ScriptOptions& options = {});
+
+// RunScript in two steps, for running many scripts on one window (fuzzing): the window made
+// and shown as a run starts (nullptr, with the reason written to `err`, when it cannot
+// start), then the commands carried out on it. A command may end the window (app.Terminated()).
+TFrmStavik* StartScriptWindow(Application& app, std::ostream& err,
+                              const ScriptOptions& options = {});
+int RunScriptOn(Application& app, TFrmStavik& form, std::istream& commands, std::ostream& out,
+                std::ostream& err, const ScriptOptions& options = {});
 
 }  // namespace stavik

@@ -111,8 +111,8 @@ void TCustomRChart::Line(double x1, double y1, double x2, double y2) {
   Append(ikLine, x1, y1, x2, y2);
 }
 
+// The plot's pixels are left alone: every redraw paints the background before the data.
 void TCustomRChart::ClearGraph() {
-  PaintPlotBackground(plot_bitmap_.GetCanvas(), 0, 0);
   data_ = std::make_shared<DisplayList>();
   SyncSharedData();
 }
@@ -128,8 +128,11 @@ void TCustomRChart::SyncSharedData() {
 void TCustomRChart::ShowGraph() {
   if (Visible()) {
     if (auto_redraw_) {
-      PaintQuick();
-      DrawNow([this](Canvas& canvas) { canvas.Draw(margin_left_, margin_top_, plot_bitmap_); });
+      // Rendered only when drawn: a chart nobody sees yet keeps no plot pixels.
+      DrawNow([this](Canvas& canvas) {
+        PaintQuick();
+        canvas.Draw(margin_left_, margin_top_, plot_bitmap_);
+      });
     } else {
       FullRepaint();
     }

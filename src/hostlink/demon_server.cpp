@@ -14,6 +14,15 @@
 
 namespace stavik {
 
+namespace {
+
+bool& ListenAtCreationSwitch() {
+  static bool on = true;
+  return on;
+}
+
+}  // namespace
+
 TkdbDemonServer::TkdbDemonServer(Component* owner) : TkdbCustomDemon(owner) {
   if (!LinkFailure().empty()) {
     // Only the link is lost: the program works on, and says once why courseware cannot reach
@@ -21,17 +30,22 @@ TkdbDemonServer::TkdbDemonServer(Component* owner) : TkdbCustomDemon(owner) {
     std::fprintf(stderr, "host link: off, courseware cannot reach this program: %s\n",
                  LinkFailure().c_str());
   }
-  if (!(owner && owner->IsLoading())) OpenServerEndpoint();
+  if (!(owner && owner->IsLoading()) && ListenAtCreationSwitch()) Listen();
 }
 
-void TkdbDemonServer::OpenServerEndpoint() {
+void TkdbDemonServer::SetListenAtCreation(bool on) {
+  ListenAtCreationSwitch() = on;
+}
+
+void TkdbDemonServer::Listen() {
+  if (EndpointOpen()) return;
   OpenEndpoint([](std::uint32_t handle) { return ServerSocketName(handle); });
   ServerEntity().SetWindow(Handle());
 }
 
 void TkdbDemonServer::Loaded() {
   TkdbCustomDemon::Loaded();
-  if (!SecondInstance() && !EndpointOpen()) OpenServerEndpoint();
+  if (ListenAtCreationSwitch() && !SecondInstance()) Listen();
 }
 
 TkdbDemonServer::~TkdbDemonServer() {

@@ -26,7 +26,8 @@ class TkdbDemonServer : public TkdbCustomDemon {
 
   // Placed on a window that is being loaded, the server opens its socket only in Loaded, once
   // the single-instance lock is held: a second instance is never seen as a server, not even
-  // for a moment. Created otherwise, it opens the socket at once.
+  // for a moment. Created otherwise, it opens the socket at once. Either way only while
+  // listening at creation is on (see SetListenAtCreation).
   explicit TkdbDemonServer(Component* owner = nullptr);
   // Ends the programs it started (waiting for them together, at most the terminate wait),
   // then tells every client to quit (at most kQuitWaitMs for all of them).
@@ -44,6 +45,12 @@ class TkdbDemonServer : public TkdbCustomDemon {
   TDocumentDatabase* Database() const { return database_; }
   // How long shutdown waits for each started program (milliseconds).
   void SetTerminateWait(int milliseconds) { terminate_wait_ms_ = milliseconds; }
+
+  // A process that may never serve (a scripted run) creates its servers without an endpoint,
+  // so that nobody finds them, and calls Listen once it serves. Process-wide; default on.
+  static void SetListenAtCreation(bool on);
+  // Opens the endpoint unless it is open. Throws EDuxlo when no endpoint can be opened.
+  void Listen();
 
   void HandleMessage(TDuxloMessageStream& message) override;
   std::string GetWindowClassName() const override;
@@ -63,7 +70,6 @@ class TkdbDemonServer : public TkdbCustomDemon {
   // Starts a program through the database; its process id, or 0 when it could not start.
   int Start(const std::string& name, const std::string& parameters);
   void EndStartedPrograms();
-  void OpenServerEndpoint();
   void QuitClients();
 
   std::vector<std::unique_ptr<TEntity>> clients_;

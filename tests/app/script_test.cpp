@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "app/script_runner.h"
 #include "full_stream.h"
@@ -394,6 +397,64 @@ class ScriptFilesTest : public ::testing::Test {
   ~ScriptFilesTest() override { std::filesystem::remove_all(folder_); }
   std::filesystem::path folder_;
 };
+
+// Commands handed out a line at a time; before each line (and at the end) it notes how many
+// entries the runtime folder holds, which shows what the running script has put there.
+class FolderWatchingCommands : public std::streambuf {
+ public:
+  FolderWatchingCommands(std::vector<std::string> lines, std::filesystem::path folder)
+      : lines_(std::move(lines)), folder_(std::move(folder)) {}
+  std::vector<int> counts;
+
+ protected:
+  int_type underflow() override {
+    int count = 0;
+    if (std::filesystem::exists(folder_))
+      for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++count;
+    counts.push_back(count);
+    if (next_ == lines_.size()) return traits_type::eof();
+    line_ = lines_[next_++] + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::filesystem::path folder_;
+  std::size_t next_ = 0;
+  std::string line_;
+};
+
+// An ordinary script is invisible on the desktop: its window listens only once it serves.
+TEST_F(ScriptFilesTest, OnlyServingPutsAnEndpointInTheRuntimeFolder) {
+  const char* old_runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string saved = old_runtime ? old_runtime : "";
+  // Socket paths are short: a runtime folder of its own with a short name.
+  const std::filesystem::path runtime =
+      std::filesystem::temp_directory_path() / ("srt" + std::to_string(getpid()));
+  std::filesystem::create_directories(runtime);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  SetProgramPath(STAVIK_PROGRAM);
+  FolderWatchingCommands commands({"print NLProbZ.DisplayText", "serve 0", "tab 1"},
+                                  runtime / "stavik");
+  std::istream in(&commands);
+  std::ostringstream out, err;
+  const int status = RunScript(in, out, err);
+  SetProgramPath({});
+  if (old_runtime)
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+  std::filesystem::remove_all(runtime);
+  EXPECT_EQ(status, 0) << err.str();
+  ASSERT_GE(commands.counts.size(), 3u);
+  EXPECT_EQ(commands.counts[0], 0);  // the window is up, its first command not yet read
+  EXPECT_EQ(commands.counts[1], 0);
+  EXPECT_EQ(commands.counts[2], 1);  // served: the endpoint stays until the window ends
+  EXPECT_NE(out.str().find("serving "), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("serving 00000000"), std::string::npos) << out.str();
+}
 
 // File names are the user's bytes: "\xC3\xA4" is "ä" in UTF-8 and must stay exactly that.
 TEST_F(ScriptFilesTest, ScreenshotNamesPassThroughUntouched) {

@@ -63,6 +63,12 @@ void Bitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  if (pixels_.empty()) {  // nothing drawn yet: the new size stays untouched too
+    width_ = width;
+    height_ = height;
+    canvas_->ResetClip();
+    return;
+  }
   std::vector<Color> resized(std::size_t(width) * std::size_t(height), kColorWhite);
   const int keep_width = std::min(width, width_);
   const int keep_height = std::min(height, height_);
@@ -75,13 +81,19 @@ void Bitmap::SetSize(int width, int height) {
   canvas_->ResetClip();
 }
 
+void Bitmap::MakeWhitePixels() const {
+  pixels_.assign(std::size_t(width_) * std::size_t(height_), kColorWhite);
+}
+
 void Bitmap::Fill(Color color) {
-  std::fill(pixels_.begin(), pixels_.end(), ResolveColor(color));
+  // One pass over a new buffer, not white first.
+  pixels_.assign(std::size_t(width_) * std::size_t(height_), ResolveColor(color));
 }
 
 Color Bitmap::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kColorBlack;
-  return Row(y)[x];
+  if (pixels_.empty()) return kColorWhite;
+  return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
 }
 
 void Bitmap::SetPixelAt(int x, int y, Color color) {

@@ -245,8 +245,23 @@ void BlitScaled(Bitmap& target, const Rect& clip, const Rect& to, const Bitmap& 
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
   const Point at = ToDevice({x, y});
-  BlitScaled(*target_, DeviceClip(), {at.x, at.y, at.x + source.Width(), at.y + source.Height()},
-             source, source.Bounds(), [](Color in, Color) { return in; });
+  const Rect to{at.x, at.y, at.x + source.Width(), at.y + source.Height()};
+  if (&source == target_) {  // BlitScaled reads from a copy
+    BlitScaled(*target_, DeviceClip(), to, source, source.Bounds(),
+               [](Color in, Color) { return in; });
+    return;
+  }
+  // Unscaled: whole rows at a time (charts and screenshots copy large pictures several times).
+  const Rect area = Intersect(to, DeviceClip());
+  if (area.IsEmpty()) return;
+  const auto width = std::size_t(area.Width());
+  for (int row = area.top; row < area.bottom; ++row) {
+    Color* out = target_->Row(row) + area.left;
+    if (source.HasPixels())
+      std::copy_n(source.Row(row - to.top) + (area.left - to.left), width, out);
+    else
+      std::fill_n(out, width, kColorWhite);  // a picture never drawn on is white
+  }
 }
 
 void Canvas::StretchDraw(const Rect& dest, const Bitmap& source) {

@@ -167,9 +167,54 @@ std::optional<FaceFile> MatchFaceFile(FcConfig* config, const std::string& famil
   return face;
 }
 
+// The face of `family` itself in `config`, or none when it holds no such family: the family's
+// few faces are listed and the nearest in slant, then width, then weight is taken, which is the
+// face matching would give, without scoring every face of the system against the request (that
+// scoring cost a scripted run more than all its other font work).
+std::optional<FaceFile> ListFaceFile(FcConfig* config, const std::string& family, bool bold,
+                                     bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  if (pattern == nullptr) return std::nullopt;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcObjectSet* objects =
+      FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
+  FcFontSet* faces = objects != nullptr ? FcFontList(config, pattern, objects) : nullptr;
+  if (objects != nullptr) FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  if (faces == nullptr) return std::nullopt;
+  const int want_weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  const int want_slant = italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
+  std::optional<FaceFile> best;
+  long best_distance = 0;
+  for (int i = 0; i < faces->nfont; ++i) {
+    FcPattern* face = faces->fonts[i];
+    FcChar8* name = nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(face, FC_FAMILY, 0, &name) != FcResultMatch || name == nullptr ||
+        FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) != 0 ||
+        FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
+      continue;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+    FcPatternGetInteger(face, FC_INDEX, 0, &index);
+    FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(face, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(face, FC_WIDTH, 0, &width);
+    const long distance = std::abs(slant - want_slant) * 1000000L +
+                          std::abs(width - FC_WIDTH_NORMAL) * 1000L +
+                          std::abs(weight - want_weight);
+    if (best && distance >= best_distance) continue;
+    best_distance = distance;
+    best = FaceFile{reinterpret_cast<const char*>(file), index, bold && weight < FC_WEIGHT_DEMIBOLD,
+                    italic && slant == FC_SLANT_ROMAN};
+  }
+  FcFontSetDestroy(faces);
+  return best;
+}
+
 std::optional<FaceFile> MatchFaceFile(const std::string& family, bool bold, bool italic) {
   if (FcConfig* folders_only = FoldersOnlyConfig()) {
-    if (auto face = MatchFaceFile(folders_only, family, bold, italic, true)) return face;
+    if (auto face = ListFaceFile(folders_only, family, bold, italic)) return face;
   }
   if (FcInit() == FcFalse) return std::nullopt;
   return MatchFaceFile(nullptr, family, bold, italic, false);

@@ -301,6 +301,12 @@ void Control::DrawNow(const std::function<void(Canvas&)>& draw) {
   if (!form || !form->Visible()) return;
   Rect area = VisibleAreaInForm();
   if (area.IsEmpty()) return;
+  // Nobody sees the form until a picture is taken, and the picture paints what is invalid:
+  // drawing now would only make the back buffer early.
+  if (Application* app = Application::Current(); app && app->PaintsOnDemand()) {
+    form->InvalidateArea(area);
+    return;
+  }
   Canvas& canvas = form->BackBuffer().GetCanvas();
   {
     const CanvasStateGuard saved(canvas);

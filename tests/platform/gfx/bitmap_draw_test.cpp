@@ -35,6 +35,38 @@ TEST(BitmapTest, NewPixelsAreWhiteAndResizingKeepsTheOverlap) {
   EXPECT_EQ(bitmap.PixelAt(0, 0), kColorBlack);  // out-of-range reads give black
 }
 
+// The buffer is made when a pixel is first touched: sizing, reading and copying leave it
+// unmade, and what is then seen is the same as with a buffer made at once.
+TEST(BitmapTest, PixelsAreMadeWhenFirstTouched) {
+  Bitmap bitmap(300, 200);
+  bitmap.SetSize(400, 300);
+  EXPECT_FALSE(bitmap.HasPixels());
+  EXPECT_EQ(bitmap.PixelAt(399, 299), kPaper);
+  EXPECT_EQ(bitmap.PixelAt(400, 0), kColorBlack);
+  Bitmap copy = bitmap;
+  EXPECT_FALSE(bitmap.HasPixels());
+  EXPECT_FALSE(copy.HasPixels());
+
+  bitmap.GetCanvas().Rectangle(0, 0, 400, 300);  // drawing makes it: white inside the frame
+  EXPECT_TRUE(bitmap.HasPixels());
+  EXPECT_EQ(bitmap.PixelAt(0, 0), kColorBlack);
+  EXPECT_EQ(bitmap.PixelAt(200, 150), kPaper);
+  bitmap.SetSize(402, 300);  // a made buffer keeps its pixels
+  EXPECT_EQ(bitmap.PixelAt(399, 299), kColorBlack);
+  EXPECT_EQ(bitmap.PixelAt(401, 0), kPaper);
+
+  Bitmap filled(3, 3);
+  filled.Fill(kColorRed);
+  EXPECT_EQ(CountPixels(filled, ResolveColor(kColorRed)), 9);
+  Bitmap drawn(4, 4);  // an unmade source draws as white
+  drawn.GetCanvas().Draw(0, 0, copy);
+  EXPECT_EQ(CountPixels(drawn, kPaper), 16);
+  Bitmap never;
+  never.SetSize(0, 5);
+  EXPECT_EQ(never.Pixels(), never.Pixels());  // no buffer for an empty size
+  EXPECT_FALSE(never.HasPixels());
+}
+
 TEST(BitmapTest, MovedBitmapKeepsAWorkingCanvas) {
   Bitmap first(4, 4);
   first.GetCanvas().brush().color = 0x0000FF;

@@ -18,11 +18,12 @@ using testing::Picture;
 // The controls' measuring sample: "(8g]}ÜÄ§" as Windows-1252 bytes.
 constexpr const char* kSample = "(8g]}\xDC\xC4\xA7";
 
-Font MakeFont(const std::string& name, int height, bool bold = false) {
+Font MakeFont(const std::string& name, int height, bool bold = false, bool italic = false) {
   Font font;
   font.name = name;
   font.height = height;
   font.bold = bold;
+  font.italic = italic;
   font.color = kInk;
   return font;
 }
@@ -41,14 +42,17 @@ struct AliasCase {
   const char* name;
   bool bold;
   const char* file;
+  bool italic = false;
 };
 
 class FontAliasTest : public ::testing::TestWithParam<AliasCase> {};
 
+// The face of each style is its own file: the nearest face of the family in slant and weight,
+// never a neighbour of the other style or a narrow cut of the same family.
 TEST_P(FontAliasTest, ClassicNamesFindLiberationFaces) {
   const AliasCase& c = GetParam();
-  EXPECT_NE(FontFileFor(MakeFont(c.name, -11, c.bold)).find(c.file), std::string::npos)
-      << FontFileFor(MakeFont(c.name, -11, c.bold));
+  const std::string file = FontFileFor(MakeFont(c.name, -11, c.bold, c.italic));
+  EXPECT_NE(file.find(std::string("/") + c.file + ".ttf"), std::string::npos) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{"Arial", false, "LiberationSans-Regular"},
                       AliasCase{"arial", true, "LiberationSans-Bold"},
                       AliasCase{"Courier New", true, "LiberationMono-Bold"},
-                      AliasCase{"Times New Roman", false, "LiberationSerif-Regular"}));
+                      AliasCase{"Times New Roman", false, "LiberationSerif-Regular"},
+                      AliasCase{"Liberation Sans", false, "LiberationSans-Italic", true},
+                      AliasCase{"Liberation Serif", true, "LiberationSerif-BoldItalic", true},
+                      AliasCase{"LIBERATION MONO", false, "LiberationMono-Regular"}));
 
 // Widths follow the design advance widths, which Liberation shares with the classic faces.
 struct MetricCase {

@@ -160,11 +160,22 @@ TEST_F(PaintTest, PaintingOnDemandWaitsForThePictureAndShowsTheLatestState) {
   ASSERT_TRUE(LoadBitmapFile(path.string(), loaded));
   EXPECT_EQ(loaded.PixelAt(5, 5), kColorRed);
 
+  // A quick redraw waits for the picture too; the picture then shows the whole control.
+  s.DrawNow([](Canvas& canvas) {
+    canvas.brush() = Brush{kColorGreen, BrushStyle::kSolid};
+    canvas.FillRect({0, 0, 5, 5});
+  });
+  EXPECT_EQ(later.BackBuffer().PixelAt(1, 1), kColorRed);
+  ASSERT_TRUE(driver.SaveControlPng(s, path.string()));
+  EXPECT_EQ(s.paints, 2);
+  ASSERT_TRUE(LoadBitmapFile(path.string(), loaded));
+  EXPECT_EQ(loaded.PixelAt(1, 1), kColorRed);
+
   s.SetFill(kColorBlue);
   app.ProcessMessages();
-  EXPECT_EQ(s.paints, 1);
-  ASSERT_TRUE(driver.SaveFormPng(later, path.string()));
   EXPECT_EQ(s.paints, 2);
+  ASSERT_TRUE(driver.SaveFormPng(later, path.string()));
+  EXPECT_EQ(s.paints, 3);
   ASSERT_TRUE(LoadBitmapFile(path.string(), loaded));
   EXPECT_EQ(loaded.PixelAt(5, 5), kColorBlue);
   std::filesystem::remove(path);
