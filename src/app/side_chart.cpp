@@ -32,24 +32,31 @@ void SetLook(TCustomRChart& chart, bool valid) {
 }
 
 // The y axis's decimals: one on the tabs' own heights; on a fitted one those of its round step
-// (0.05 high shows 0.01, 0.02, ...), automatic where more than three would crowd the margin.
+// (0.05 high shows 0.01, 0.02, ...).
 int YDecimals(const ChartRange& r, const ChartRange& fixed) {
   if (r.y_high == fixed.y_high) return 1;
-  const int decimals = std::max(1, int(std::ceil(-std::log10(RoundStep(r.y_high - r.y_low)))));
-  return decimals > 3 ? -2 : decimals;
+  const int decimals = int(std::ceil(-std::log10(RoundStep(r.y_high - r.y_low))));
+  return std::clamp(decimals, 1, 8);
 }
+
+// The left margin holds labels of up to three decimals; each further one widens it by a digit,
+// and narrowing the labels gives the width back, so the tabs' ranges keep the chart's own margin.
+constexpr int kMarginDecimals = 3;
+constexpr int kDigitWidth = 6;
 
 void SetRange(TCustomRChart& chart, const ChartRange& r, const ChartRange& fixed) {
   if (RangeOf(chart) != r) chart.SetRange(1, r.x_low, r.y_low, r.x_high, r.y_high);
   const int y_decimals = YDecimals(r, fixed);
-  if (chart.ScaleY(1).DecPlaces() != y_decimals) chart.ScaleY(1).SetDecPlaces(y_decimals);
+  const int old_decimals = chart.ScaleY(1).DecPlaces();
+  if (old_decimals == y_decimals) return;
+  const int widen = std::max(y_decimals, kMarginDecimals) - std::max(old_decimals, kMarginDecimals);
+  if (widen != 0) chart.SetMarginLeft(chart.MarginLeft() + widen * kDigitWidth);
+  chart.ScaleY(1).SetDecPlaces(y_decimals);
 }
 
-// Sample i stands for x = i / per_unit; the nearest sample to x, held within +-1e6 samples.
-long NearestSample(double x, double per_unit) {
-  const double scaled = std::clamp(x * per_unit, -1e6, 1e6);
-  return std::lround(std::nearbyint(scaled));
-}
+// Sample i stands for x = i / per_unit, so that the hatch lines keep their places when the range
+// moves. A range holds at most this many samples (the wide ones hold far fewer).
+constexpr long kMaxSamples = 4000;
 
 }  // namespace
 
@@ -61,26 +68,31 @@ void DrawSidePlot(TCustomRChart& chart, const SidePlot& plot, const ChartRange& 
   const double per_unit = SamplesPerUnit(r.x_high - r.x_low);
   // The densities on the positive axis start at the first sample right of 0, where they are
   // finite; the others at the left end of the range.
-  const long first = d.Positive() ? std::max(1L, NearestSample(r.x_low, per_unit))
-                                  : NearestSample(r.x_low, per_unit);
-  const long last = NearestSample(r.x_high, per_unit);
-  auto x_of = [per_unit](long i) { return double(i) / per_unit; };
+  // The densities on the positive axis start at the first sample right of 0, where they are
+  // finite; the others at the left end of the range. Sample numbers are doubles: far out (a
+  // chi-square with two thousand million degrees of freedom) they pass any integer type's range.
+  const double low_sample = std::nearbyint(r.x_low * per_unit);
+  const double first = d.Positive() ? std::max(1.0, low_sample) : low_sample;
+  const double span = std::nearbyint(r.x_high * per_unit) - first;
+  const long count =
+      std::isfinite(span) ? long(std::clamp(span, -1.0, double(kMaxSamples))) + 1 : 0;
+  auto x_of = [per_unit, first](long k) { return (first + double(k)) / per_unit; };
 
   // Each sample's density once, for its hatch line and the curve.
   thread_local std::vector<double> density;
   density.clear();
-  for (long i = first; i <= last; ++i) density.push_back(d.Density(x_of(i)));
+  for (long k = 0; k < count; ++k) density.push_back(d.Density(x_of(k)));
 
   chart.ClearGraph();
   chart.SetDataColor(SideChartLook::kHatch);
-  for (long i = first; i <= last; ++i) {
-    const double x = x_of(i);
-    if (x < plot.hatch_below || x > plot.hatch_above) chart.Line(x, 0, x, density[i - first]);
+  for (long k = 0; k < count; ++k) {
+    const double x = x_of(k);
+    if (x < plot.hatch_below || x > plot.hatch_above) chart.Line(x, 0, x, density[k]);
   }
   chart.SetDataColor(SideChartLook::kCurve);
-  const double start = d.Positive() ? x_of(first) : r.x_low;
+  const double start = d.Positive() ? x_of(0) : r.x_low;
   chart.MoveTo(start, d.Density(start));
-  for (long i = first; i <= last; ++i) chart.DrawTo(x_of(i), density[i - first]);
+  for (long k = 0; k < count; ++k) chart.DrawTo(x_of(k), density[k]);
   chart.SetDataColor(SideChartLook::kMarker);
   const double overshoot =
       r.y_high == fixed.y_high ? SideChartLook::kMarkerOvershoot : (r.y_high - r.y_low) / 5;

@@ -189,6 +189,29 @@ TEST(SideChart, NoticeGreysTheChartAndValidRunsRestoreIt) {
   EXPECT_EQ(d.chart.ScaleY(1).ColorScale(), 0u);
 }
 
+// Far out on the axis the samples are still drawn: with the largest count of degrees of freedom
+// the sample numbers pass any 32-bit range.
+TEST(SideChart, TheLargestDegreesOfFreedomDrawTheirCurveAndTail) {
+  const Drawn d("niCritXDFChange", {"2147483647", "0.05"}, Tail::kUpper, kChi);
+  EXPECT_GT(d.chart.ScaleX(1).RangeLow(), 2.1e9);
+  EXPECT_GE(d.Curve().size(), 700u);
+  EXPECT_FALSE(d.LinesOf(kRed).empty());
+}
+
+// Labels of the tiny heights of wide densities (0.000002) get the margin their digits need, and
+// the tab's own range gives it back.
+TEST(SideChart, TheLeftMarginFollowsTheYLabelsDecimals) {
+  Drawn d("niCritXDFChange", {"5", "0.05"}, Tail::kUpper, kChi);
+  const int margin = d.chart.MarginLeft();
+  const SideResult wide =
+      FindTabSide("niCritXDFChange")
+          ->compute(std::vector<std::optional<double>>{2147483647.0, 0.05}, Tail::kUpper);
+  DrawSidePlot(d.chart, wide.plot, d.fixed);
+  EXPECT_GT(d.chart.MarginLeft(), margin);
+  DrawSidePlot(d.chart, d.result.plot, d.fixed);
+  EXPECT_EQ(d.chart.MarginLeft(), margin);
+}
+
 TEST(SideChart, HugeRangesAreSampledWithinBounds) {
   const Drawn d("niCritZProbChange", {"0.05"}, Tail::kUpper, {-1e300, 0, 1e300, 0.5});
   EXPECT_LE(d.Curve().size(), 802u);
