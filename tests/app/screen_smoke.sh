@@ -20,6 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 export STAVIK_ZOOM=1
+# A runtime folder of its own: a calculator the user has open would take this one for a second
+# instance, which ends at once without a window.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 
 edit='type niProbZCrit {End}{Backspace}{Backspace}{Backspace}{Backspace}2'
 geometry=$(printf '%s\n' \
