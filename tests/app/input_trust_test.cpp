@@ -15,26 +15,13 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/image_file.h"
+#include "script_run.h"
 
 namespace stavik {
 namespace {
 
 constexpr Color kWarningBackground = 0x88FFF0;  // the fields' pale yellow
 constexpr Color kBoxBackground = 0xFFFFFF;
-
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-ScriptRun Script(const std::string& commands) {
-  SetProgramPath(STAVIK_PROGRAM);
-  std::istringstream in(commands);
-  std::ostringstream out, err;
-  const int status = RunScript(in, out, err);
-  SetProgramPath({});
-  return {status, out.str(), err.str()};
-}
 
 // The printed NAME.PROP=VALUE lines by NAME.PROP.
 std::map<std::string, std::string> Printed(const std::string& out) {

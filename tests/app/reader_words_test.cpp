@@ -8,23 +8,10 @@
 
 #include "app/script_runner.h"
 #include "platform/base/program_path.h"
+#include "script_run.h"
 
 namespace stavik {
 namespace {
-
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-ScriptRun Script(const std::string& commands) {
-  SetProgramPath(STAVIK_PROGRAM);
-  std::istringstream in(commands);
-  std::ostringstream out, err;
-  const int status = RunScript(in, out, err);
-  SetProgramPath({});
-  return {status, out.str(), err.str()};
-}
 
 TEST(ReaderWords, FieldsSharingACaptionAreToldApartBySideAndNumber) {
   const ScriptRun r = Script(

@@ -13,25 +13,10 @@
 #include "platform/base/program_path.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image_file.h"
+#include "script_run.h"
 
 namespace stavik {
 namespace {
-
-struct ScriptRun {
-  int status;
-  std::string out, err;
-};
-
-// Runs the window headless as the installed program would: its translation file sits beside
-// the program in the build folder.
-ScriptRun Script(const std::string& commands, const std::string& program = STAVIK_PROGRAM) {
-  SetProgramPath(program);
-  std::istringstream in(commands);
-  std::ostringstream out, err;
-  const int status = RunScript(in, out, err);
-  SetProgramPath({});
-  return {status, out.str(), err.str()};
-}
 
 TEST(ScriptedWindow, StartsTranslatedWithTheNormalTabComputed) {
   const ScriptRun r = Script(
