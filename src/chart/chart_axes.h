@@ -1,7 +1,8 @@
 #pragma once
-// The chart's axis scale objects: one per layer and direction, owned by the chart, never shown
-// as windows, drawn onto the chart's frame bitmap when the chart paints. The chart copies each
-// layer's scale settings into them together with the placement its margins give.
+// The chart's axis scale objects: one per layer and direction, never shown as windows, drawn
+// onto the chart's frame bitmap when the chart paints. The chart hands each layer's scale
+// settings to them together with the placement its margins give; a scale is made, and takes
+// the settings, only when its axis paints.
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,6 @@
 namespace stavik {
 
 class Canvas;
-class Component;
 class TScaleProps;
 
 struct AxisPlacement {
@@ -30,15 +30,14 @@ class ChartAxes {
  public:
   static constexpr int kLayers = 16;
 
-  // The scales are created as components owned by `chart`.
-  explicit ChartAxes(Component& chart);
+  ChartAxes();
   ~ChartAxes();
   ChartAxes(const ChartAxes&) = delete;
   ChartAxes& operator=(const ChartAxes&) = delete;
 
   // Where the scales draw (the chart's frame bitmap).
   void SetTarget(Canvas* canvas);
-  // Copies the settings and placement into the scale of `layer` (1 .. 16).
+  // The settings and placement of the scale of `layer` (1 .. 16); `props` must outlive this.
   void Configure(int layer, bool horizontal, const TScaleProps& props,
                  const AxisPlacement& placement);
   void Paint(int layer, bool horizontal);

@@ -30,7 +30,7 @@ TCustomRChart::TCustomRChart(Component* owner)
   aspect_x_ = aspect.x;
   aspect_y_ = aspect.y;
 
-  axes_ = std::make_unique<ChartAxes>(*this);
+  axes_ = std::make_unique<ChartAxes>();
   axes_->SetTarget(&frame_bitmap_.GetCanvas());
   axes_->on_tick = [this](Persistent*, Canvas*& canvas, TScaleType type, double value, int x,
                           int y) { OnScaleTickDrawn(this, canvas, type, value, x, y); };

@@ -247,12 +247,15 @@ void TCustomRChart::ScaleSettingsChanged() {
   if (applying_settings_ || IsDestroying() || IsLoading()) return;
   applying_settings_ = true;
   ++suspend_paint_;
-  CopySettingsToAxes();
+  // Joined layers take their controller's range (a controller is never joined itself).
   for (int n = 1; n <= kLayers; ++n) {
-    const int xc = joint_layers_.XControlledBy(n), yc = joint_layers_.YControlledBy(n);
-    StoreLayerRange(n, ScaleX(xc).RangeLow(), ScaleY(yc).RangeLow(), ScaleX(xc).RangeHigh(),
-                    ScaleY(yc).RangeHigh());
+    const TScaleProps& xc = ScaleX(joint_layers_.XControlledBy(n));
+    const TScaleProps& yc = ScaleY(joint_layers_.YControlledBy(n));
+    ScaleX(n).StoreRange(xc.RangeLow(), xc.RangeHigh());
+    ScaleY(n).StoreRange(yc.RangeLow(), yc.RangeHigh());
   }
+  CopySettingsToAxes();
+  UpdateTransforms();
   --suspend_paint_;
   applying_settings_ = false;
   RepaintIfAuto();

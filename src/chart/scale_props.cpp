@@ -16,35 +16,44 @@ void TScaleProps::Changed() {
 }
 
 void TScaleProps::SetCaption(std::string value) {
+  if (value == caption_) return;
   caption_ = std::move(value);
   Changed();
 }
 void TScaleProps::SetCaptionPosX(int value) {
+  if (value == caption_pos_x_) return;
   caption_pos_x_ = value;
   Changed();
 }
 void TScaleProps::SetCaptionPosY(int value) {
+  if (value == caption_pos_y_) return;
   caption_pos_y_ = value;
   Changed();
 }
 void TScaleProps::SetCaptionAlignment(TAlignment value) {
+  if (value == caption_alignment_) return;
   caption_alignment_ = value;
   Changed();
 }
 void TScaleProps::SetCaptionAnchor(TScaleUnitAnchor value) {
+  if (value == caption_anchor_) return;
   caption_anchor_ = value;
   Changed();
 }
 void TScaleProps::SetColorScale(Color value) {
+  if (value == color_scale_) return;
   color_scale_ = value;
   Changed();
 }
 void TScaleProps::SetDecPlaces(int value) {
-  dec_places_ = std::clamp(value, -3, 12);
+  value = std::clamp(value, -3, 12);
+  if (value == dec_places_) return;
+  dec_places_ = value;
   Changed();
 }
 
 void TScaleProps::SetLogarithmic(bool value) {
+  if (value == logarithmic_) return;
   const bool allowed =
       !value || IsLoading() ||
       (range_low_ >= kLogFloor && range_high_ >= kLogFloor && label_type_ != ftDateTime);
@@ -53,12 +62,14 @@ void TScaleProps::SetLogarithmic(bool value) {
 }
 
 void TScaleProps::SetLabelType(TFigType value) {
+  if (value == label_type_) return;
   label_type_ = value;
   if (value == ftDateTime) logarithmic_ = false;
   if (value == ftTime) dec_places_ = 4;
   Changed();
 }
 void TScaleProps::SetMinTicks(int value) {
+  if (value == min_ticks_) return;
   min_ticks_ = value;
   Changed();
 }
@@ -86,7 +97,9 @@ void TScaleProps::SetMinRange(double value) {
 }
 
 void TScaleProps::SetRangeLow(double value) {
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value) ||
+      (value == range_low_ && std::fabs(range_high_ - value) >= min_range_))
+    return;
   if (std::fabs(range_high_ - value) < min_range_) {
     if (UsableRange(value, value + min_range_)) {
       range_low_ = value;
@@ -99,7 +112,9 @@ void TScaleProps::SetRangeLow(double value) {
 }
 
 void TScaleProps::SetRangeHigh(double value) {
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value) ||
+      (value == range_high_ && std::fabs(value - range_low_) >= min_range_))
+    return;
   if (std::fabs(value - range_low_) < min_range_) {
     if (UsableRange(value - min_range_, value)) {
       range_high_ = value;
@@ -119,26 +134,33 @@ bool TScaleProps::StoreRange(double low, double high) {
 }
 
 void TScaleProps::SetShortTicks(bool value) {
+  if (value == short_ticks_) return;
   short_ticks_ = value;
   Changed();
 }
 void TScaleProps::SetScaleInscript(std::string value) {
+  if (value == scale_inscript_) return;
   scale_inscript_ = std::move(value);
   Changed();
 }
 void TScaleProps::SetScalePos(int value) {
-  scale_pos_ = std::clamp(value, -kMaxScalePos, kMaxScalePos);
+  value = std::clamp(value, -kMaxScalePos, kMaxScalePos);
+  if (value == scale_pos_) return;
+  scale_pos_ = value;
   Changed();
 }
 void TScaleProps::SetUserTickText(std::string value) {
+  if (value == user_tick_text_) return;
   user_tick_text_ = std::move(value);
   Changed();
 }
 void TScaleProps::SetVisible(bool value) {
+  if (value == visible_) return;
   visible_ = value;
   Changed();
 }
 void TScaleProps::SetScaleType(TScaleType value) {
+  if (value == scale_type_) return;
   scale_type_ = value;
   Changed();
 }

@@ -64,7 +64,7 @@ TScale::~TScale() {
 // --- Range and ticks ----------------------------------------------------------------------------
 
 void TScale::SetRangeLow(double value) {
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value) || (value == range_low_ && value != range_high_)) return;
   if (value == range_high_) range_high_ = DistinctEnd(value);
   range_low_ = value;
   UpdateScaleFactors();
@@ -72,7 +72,7 @@ void TScale::SetRangeLow(double value) {
 }
 
 void TScale::SetRangeHigh(double value) {
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value) || (value == range_high_ && value != range_low_)) return;
   if (value == range_low_) range_low_ = DistinctEnd(value);
   range_high_ = value;
   UpdateScaleFactors();
@@ -80,6 +80,7 @@ void TScale::SetRangeHigh(double value) {
 }
 
 void TScale::SetLogarithmic(bool value) {
+  if (value == logarithmic_) return;
   if (!value || IsLoading() ||
       (range_low_ >= kLogMinimum && range_high_ >= kLogMinimum && label_type_ != ftDateTime)) {
     logarithmic_ = value;
@@ -89,17 +90,22 @@ void TScale::SetLogarithmic(bool value) {
 }
 
 void TScale::SetMinTicks(int value) {
-  min_ticks_ = value == 0 ? 0 : std::clamp(value, kMinTicksLow, kMinTicksHigh);
+  value = value == 0 ? 0 : std::clamp(value, kMinTicksLow, kMinTicksHigh);
+  if (value == min_ticks_) return;
+  min_ticks_ = value;
   RefreshScale();
 }
 
 void TScale::SetDecPlaces(int value) {
-  dec_places_ = std::clamp(value, kDecPlacesLow, kDecPlacesHigh);
+  value = std::clamp(value, kDecPlacesLow, kDecPlacesHigh);
+  if (value == dec_places_) return;
+  dec_places_ = value;
   UpdateScaleFactors();
   RefreshScale();
 }
 
 void TScale::SetLabelType(TFigType value) {
+  if (value == label_type_) return;
   label_type_ = value;
   if (value == ftDateTime) logarithmic_ = false;
   if (value == ftTime) dec_places_ = 4;
@@ -114,11 +120,13 @@ void TScale::SetShortTicks(bool value) {
 }
 
 void TScale::SetUserTickText(std::string value) {
+  if (value == user_tick_text_) return;
   user_tick_text_ = std::move(value);
   RefreshScale();
 }
 
 void TScale::SetScaleInscript(std::string value) {
+  if (value == scale_inscript_) return;
   scale_inscript_ = std::move(value);
   RefreshScale();
 }
@@ -153,22 +161,30 @@ void TScale::SetScaleType(TScaleType value) {
 }
 
 void TScale::SetMarginLeft(int value) {
-  margin_left_ = ClampMargin(value);
+  value = ClampMargin(value);
+  if (value == margin_left_) return;
+  margin_left_ = value;
   GeometryChanged();
 }
 
 void TScale::SetMarginRight(int value) {
-  margin_right_ = ClampMargin(value);
+  value = ClampMargin(value);
+  if (value == margin_right_) return;
+  margin_right_ = value;
   GeometryChanged();
 }
 
 void TScale::SetMarginTop(int value) {
-  margin_top_ = ClampMargin(value);
+  value = ClampMargin(value);
+  if (value == margin_top_) return;
+  margin_top_ = value;
   GeometryChanged();
 }
 
 void TScale::SetMarginBottom(int value) {
-  margin_bottom_ = ClampMargin(value);
+  value = ClampMargin(value);
+  if (value == margin_bottom_) return;
+  margin_bottom_ = value;
   GeometryChanged();
 }
 
@@ -198,38 +214,47 @@ void TScale::SetFrameStyle(TFrameStyle value) {
 }
 
 void TScale::SetShowBaseLine(bool value) {
+  if (value == show_base_line_) return;
   show_base_line_ = value;
   RefreshScale();
 }
 
 void TScale::SetTransparent(bool value) {
+  if (value == transparent_) return;
   transparent_ = value;
   RefreshScale();
 }
 
 void TScale::SetCaptionPosX(int value) {
-  caption_pos_x_ = std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+  value = std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+  if (value == caption_pos_x_) return;
+  caption_pos_x_ = value;
   RefreshScale();
 }
 
 void TScale::SetCaptionPosY(int value) {
-  caption_pos_y_ = std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+  value = std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+  if (value == caption_pos_y_) return;
+  caption_pos_y_ = value;
   RefreshScale();
 }
 
 void TScale::SetCaptionAlignment(TAlignment value) {
+  if (value == caption_alignment_) return;
   caption_alignment_ = value;
   RefreshScale();
 }
 
 void TScale::SetCaptionAnchor(TScaleUnitAnchor value) {
+  if (value == caption_anchor_) return;
   caption_anchor_ = value;
   RefreshScale();
 }
 
 void TScale::SetBounds(int left, int top, int width, int height) {
+  const Rect before = BoundsRect();
   WinControl::SetBounds(left, top, width, height);
-  GeometryChanged();
+  if (BoundsRect() != before) GeometryChanged();
 }
 
 void TScale::Loaded() {
