@@ -9,8 +9,9 @@
 // component, every label's text, the open windows); when anything differs, or the window ended,
 // the window is made anew.
 //
-// Screenshots go nowhere, so that the fuzzer never writes files of its own choosing; `serve`
-// is left out, since it waits for clients (for ever without a number of seconds).
+// Screenshots are painted but kept, so that the fuzzer never writes files of its own choosing
+// (nor spends its time in the PNG encoder); `serve` is left out, since it waits for clients
+// (for ever without a number of seconds).
 //
 // STAVIK_FUZZ_VERBOSE=1 reports how often the window had to be made anew; STAVIK_FUZZ_DIFF=1
 // names the component that the reset did not bring back.
@@ -37,7 +38,7 @@
 namespace stavik {
 namespace {
 
-// The commands with every screenshot's file name replaced by /dev/null and `serve` dropped.
+// The commands with `serve` dropped.
 std::string Sanitized(const std::string& commands) {
   std::istringstream in(commands);
   std::string result, line;
@@ -46,7 +47,7 @@ std::string Sanitized(const std::string& commands) {
     std::string command;
     words >> command;
     if (command == "serve") continue;
-    result += command == "screenshot" ? "screenshot /dev/null" : line;
+    result += line;
     result += '\n';
   }
   return result;
@@ -303,6 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   ScriptOptions options;
   options.leave_window_open = true;
+  options.write_picture = [](const std::string&, const Bitmap&) { return true; };
   RunScriptOn(window.App(), *form, commands, out, err, options);
   return 0;
 }

@@ -118,7 +118,9 @@ class ScriptSession {
 
   ScriptSession(Application& app, TFrmStavik& form, std::istream& commands, std::ostream& out,
                 const ScriptOptions& options)
-      : app_(app), form_(form), driver_(app), commands_(commands), out_(out), options_(options) {}
+      : app_(app), form_(form), driver_(app), commands_(commands), out_(out), options_(options) {
+    driver_.SetPictureWriter(options.write_picture);
+  }
 
   // While a modal window is open its loop has nothing to wait for: it asks for the script's
   // next command, which then speaks to the modal window. The end of the script, `quit` or a

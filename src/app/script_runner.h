@@ -30,6 +30,8 @@
 
 #include <iosfwd>
 
+#include "platform/ui/headless_driver.h"
+
 namespace stavik {
 
 class Application;
@@ -48,6 +50,8 @@ struct ScriptOptions {
   // RunScriptOn: the window stays open at the end of the commands (the next script goes on
   // with it) instead of closing as the Exit button does.
   bool leave_window_open = false;
+  // Where `screenshot` puts its pictures: PNG files when empty.
+  HeadlessDriver::PictureWriter write_picture;
 };
 
 // Runs the commands of `commands`; results go to `out`, complaints to `err`. Returns the exit

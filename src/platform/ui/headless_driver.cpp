@@ -1,6 +1,7 @@
 #include "platform/ui/headless_driver.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/image_file.h"
@@ -52,7 +53,12 @@ int VirtualKeyOfCharacter(char c, ShiftState* shift) {
   return key;
 }
 
-HeadlessDriver::HeadlessDriver(Application& app) : app_(app), backend_(HeadlessOf(app)) {}
+HeadlessDriver::HeadlessDriver(Application& app)
+    : app_(app), backend_(HeadlessOf(app)), write_picture_(SaveBitmapPng) {}
+
+void HeadlessDriver::SetPictureWriter(PictureWriter writer) {
+  write_picture_ = writer ? std::move(writer) : PictureWriter(SaveBitmapPng);
+}
 
 WindowId HeadlessDriver::WindowOf(Form& form) {
   if (!form.HasWindow()) form.CreateNativeWindow();
@@ -176,7 +182,7 @@ void HeadlessDriver::PaintForPicture(Form& form) {
 
 bool HeadlessDriver::SaveFormPng(Form& form, const std::string& path) {
   PaintForPicture(form);
-  return SaveBitmapPng(path, form.BackBuffer());
+  return write_picture_(path, form.BackBuffer());
 }
 
 bool HeadlessDriver::SaveControlPng(Control& control, const std::string& path) {
@@ -196,7 +202,7 @@ bool HeadlessDriver::SaveControlPng(Control& control, const std::string& path) {
   if (control_only) form->PaintArea(area);
   Bitmap picture(area.Width(), area.Height());
   picture.GetCanvas().Draw(-area.left, -area.top, form->BackBuffer());
-  return SaveBitmapPng(path, picture);
+  return write_picture_(path, picture);
 }
 
 }  // namespace stavik

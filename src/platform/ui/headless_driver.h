@@ -4,6 +4,7 @@
 // input (through the application's dispatch, with its focus, capture and modal rules) and is
 // followed by ProcessMessages, so the forms are painted when the call returns.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,11 @@ class HeadlessDriver {
   // Moves the clock forward, firing every timer at its own deadline on the way.
   void AdvanceTime(Milliseconds ms);
 
+  // Where SaveFormPng and SaveControlPng put a picture; false on failure. By default a PNG file
+  // at `path`; a fuzzer paints for pictures but keeps them.
+  using PictureWriter = std::function<bool(const std::string& path, const Bitmap& picture)>;
+  void SetPictureWriter(PictureWriter writer);
+
   // Paints what is pending and writes the form's back buffer as PNG; false on failure.
   bool SaveFormPng(Form& form, const std::string& path);
   // Paints what is pending and writes the part of its form's back buffer that `control` covers
@@ -57,6 +63,7 @@ class HeadlessDriver {
 
   Application& app_;
   HeadlessBackend& backend_;
+  PictureWriter write_picture_;
 };
 
 // The virtual-key code and Shift state that type `c` on a US keyboard; 0 when none does.
