@@ -78,55 +78,78 @@ void Append(std::string& into, T value) {
   into.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Every published property of `object` and of the objects it holds (a font, a chart's scale
-// settings), as raw values: cheap to make and to compare, which matters since it is made for
-// every input.
-void AddProperties(const Persistent& object, int depth, std::string& into) {
+// One published property of a component or of an object it holds (a font, a chart's scale
+// settings). Held objects are never replaced, so the list is made once per window.
+struct Probe {
+  const Persistent* holder;
+  const PropertyInfo* property;
+};
+
+void AddProbes(const Persistent& object, int depth, std::vector<Probe>& into) {
   for (const PropertyInfo* property : object.GetClassInfo().Properties()) {
-    try {
-      switch (property->Kind()) {
-        case PropertyKind::Event:
-          break;
-        case PropertyKind::Object:
-          if (const Persistent* held = property->GetObject(object);
-              held && depth < 3 && !dynamic_cast<const Component*>(held))
-            AddProperties(*held, depth + 1, into);
-          break;
-        case PropertyKind::Float:
-          Append(into, property->GetFloat(object));
-          break;
-        case PropertyKind::String:
-          into += property->GetString(object);
-          into += '\0';
-          break;
-        case PropertyKind::Set:
-          Append(into, property->GetSet(object));
-          break;
-        case PropertyKind::Color:
-          Append(into, property->GetColor(object));
-          break;
-        case PropertyKind::Boolean:
-          Append(into, property->GetBoolean(object));
-          break;
-        case PropertyKind::Enumeration:
-          Append(into, property->GetOrdinal(object));
-          break;
-        case PropertyKind::Integer:
-          Append(into, property->GetInteger(object));
-          break;
-      }
-    } catch (const std::exception&) {
-      into += "(unreadable)";
+    if (property->Kind() == PropertyKind::Event) continue;
+    if (property->Kind() == PropertyKind::Object) {
+      if (const Persistent* held = property->GetObject(object);
+          held && depth < 3 && !dynamic_cast<const Component*>(held))
+        AddProbes(*held, depth + 1, into);
+      continue;
     }
+    into.push_back({&object, property});
   }
 }
 
-// A component's state: its properties and, for an answer, the text it shows.
-std::string State(const Component& component) {
-  std::string into;
-  AddProperties(component, 0, into);
-  if (auto* label = dynamic_cast<const TNumLab*>(&component)) into += label->DisplayText();
-  return into;
+// A component's state: every published property as a raw value (cheap to make and to
+// compare, which matters since it is made for every input) and, for an answer, the text it
+// shows.
+struct Watched {
+  Component* component;
+  std::vector<Probe> probes;
+  const TNumLab* label;
+
+  std::string State() const {
+    std::string into;
+    for (const auto& [holder, property] : probes) {
+      try {
+        switch (property->Kind()) {
+          case PropertyKind::Event:
+          case PropertyKind::Object:
+            break;
+          case PropertyKind::Float:
+            Append(into, property->GetFloat(*holder));
+            break;
+          case PropertyKind::String:
+            into += property->GetString(*holder);
+            into += '\0';
+            break;
+          case PropertyKind::Set:
+            Append(into, property->GetSet(*holder));
+            break;
+          case PropertyKind::Color:
+            Append(into, property->GetColor(*holder));
+            break;
+          case PropertyKind::Boolean:
+            Append(into, property->GetBoolean(*holder));
+            break;
+          case PropertyKind::Enumeration:
+            Append(into, property->GetOrdinal(*holder));
+            break;
+          case PropertyKind::Integer:
+            Append(into, property->GetInteger(*holder));
+            break;
+        }
+      } catch (const std::exception&) {
+        into += "(unreadable)";
+      }
+    }
+    if (label) into += label->DisplayText();
+    return into;
+  }
+};
+
+Watched Watch(Component& component) {
+  Watched watched{&component, {}, dynamic_cast<const TNumLab*>(&component)};
+  AddProbes(component, 0, watched.probes);
+  return watched;
 }
 
 template <class T>
@@ -192,17 +215,19 @@ class ReusedWindow {
     forms_ = app_->Forms();
     start_focus_.clear();
     start_visible_.clear();
-    all_.clear();
+    std::vector<Component*> all;
     for (Form* form : forms_) {
       start_focus_.push_back(form->ActiveControl());
       start_visible_.push_back(form->Visible());
-      all_.push_back(form);
-      CollectAll(*form, all_);
+      all.push_back(form);
+      CollectAll(*form, all);
     }
+    all_.clear();
     start_states_.clear();
     start_settings_.clear();
-    for (Component* c : all_) {
-      start_states_.push_back(State(*c));
+    for (Component* c : all) {
+      all_.push_back(Watch(*c));
+      start_states_.push_back(all_.back().State());
       start_settings_.push_back(Settings(*c));
     }
     return form_;
@@ -231,7 +256,7 @@ class ReusedWindow {
     // dialog's result) property by property; then each component must be as at the start.
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < all_.size(); ++i)
-      if (State(*all_[i]) != start_states_[i]) changed.push_back(i);
+      if (all_[i].State() != start_states_[i]) changed.push_back(i);
     for (std::size_t i : changed) {
       for (const Setting& setting : start_settings_[i]) {
         try {
@@ -255,9 +280,10 @@ class ReusedWindow {
     // Setting one property back may move another (a chart lays out its scales): all again
     // when anything had to be set back.
     for (std::size_t i = 0; i < all_.size() && !changed.empty(); ++i) {
-      if (State(*all_[i]) == start_states_[i]) continue;
+      if (all_[i].State() == start_states_[i]) continue;
       if (std::getenv("STAVIK_FUZZ_DIFF"))
-        std::fprintf(stderr, "script fuzz: %s differs from the start\n", all_[i]->Name().c_str());
+        std::fprintf(stderr, "script fuzz: %s differs from the start\n",
+                     all_[i].component->Name().c_str());
       return false;
     }
     return true;
@@ -268,7 +294,7 @@ class ReusedWindow {
   std::vector<Form*> forms_;  // every window, as at the start
   std::vector<bool> start_visible_;
   std::vector<WinControl*> start_focus_;
-  std::vector<Component*> all_;  // the windows and all their components
+  std::vector<Watched> all_;  // the windows and all their components
   std::vector<std::string> start_states_;
   std::vector<std::vector<Setting>> start_settings_;
   std::vector<TNumIO2*> fields_;

@@ -247,11 +247,11 @@ class ClassBuilder {
 
   ClassBuilder& Add(std::string name, PropertyKind kind, std::vector<std::string> value_names,
                     PropertyAccessors accessors) {
-    // An object whose class information descends from T's is a T (every class with
-    // properties declares its own); the cast decides the rest. The walk up the class
-    // information is far cheaper than the cast, and it runs for every property read.
-    accessors.accepts = [](const Persistent& o) {
-      return o.InheritsFrom(T::StaticClassInfo()) || dynamic_cast<const T*>(&o) != nullptr;
+    accessors.accepts = [](const Persistent& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    // An object whose class information descends from T's is a T: every class with properties
+    // declares its own. Far cheaper than the cast, which then decides only the rest.
+    accessors.accepts_class = [](const ClassInfo& c) {
+      return c.InheritsFrom(T::StaticClassInfo());
     };
     info_.AddProperty(
         PropertyInfo(std::move(name), kind, std::move(value_names), std::move(accessors)));

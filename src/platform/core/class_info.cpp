@@ -79,6 +79,12 @@ void PropertyInfo::Require(PropertyKind kind) const {
 void PropertyInfo::Require(PropertyKind kind, const Persistent& object) const {
   Require(kind);
   // The accessors cast to the declaring class; an object of another class would be misread.
+  const ClassInfo& of = object.GetClassInfo();
+  if (&of == accepted_.last.load(std::memory_order_relaxed)) return;
+  if (accessors_.accepts_class && accessors_.accepts_class(of)) {
+    accepted_.last.store(&of, std::memory_order_relaxed);
+    return;
+  }
   if (accessors_.accepts && !accessors_.accepts(object)) {
     Fail("does not belong to class " + object.ClassName());
   }

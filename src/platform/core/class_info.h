@@ -4,6 +4,7 @@
 // (class_builder.h) and shared by the window-description loader and the translator.
 
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,8 +63,10 @@ struct PropertyAccessors {
   // A string property that names another component of the window (a page control's
   // ActivePage): descriptions may write the name bare, ActivePage = TabSheet1.
   bool names_component = false;
-  // Whether an object is of the declaring class (the accessors cast to it).
+  // Whether an object is of the declaring class (the accessors cast to it), and whether every
+  // object whose class information is this one is (a cheaper answer, asked first).
   std::function<bool(const Persistent&)> accepts;
+  std::function<bool(const ClassInfo&)> accepts_class;
 };
 
 // One published property. The typed accessors throw PropertyError when the property is of
@@ -115,10 +118,20 @@ class PropertyInfo {
   void RequireWritable() const;
   [[noreturn]] void Fail(const std::string& problem) const;
 
+  // The last class found to be of the declaring class: property reads come class by class.
+  // A copy starts empty.
+  struct AcceptedClass {
+    AcceptedClass() = default;
+    AcceptedClass(const AcceptedClass&) {}
+    AcceptedClass& operator=(const AcceptedClass&) { return *this; }
+    mutable std::atomic<const ClassInfo*> last{nullptr};
+  };
+
   std::string name_;
   PropertyKind kind_;
   std::vector<std::string> value_names_;
   PropertyAccessors accessors_;
+  AcceptedClass accepted_;
 };
 
 class ClassInfo {

@@ -63,7 +63,8 @@ Color PaletteColor(const Header& header, std::uint32_t index) {
   return index < header.palette.size() ? header.palette[index] : kColorBlack;
 }
 
-std::optional<Header> ReadHeader(const Reader& in, std::size_t& pixel_offset) {
+std::optional<Header> ReadHeader(const Reader& in, std::size_t& pixel_offset,
+                                 std::int64_t max_pixels) {
   if (!in.Has(0, 18) || in.U8(0) != 'B' || in.U8(1) != 'M') return std::nullopt;
   pixel_offset = in.U32(10);
   const std::uint32_t info_size = in.U32(14);
@@ -95,7 +96,7 @@ std::optional<Header> ReadHeader(const Reader& in, std::size_t& pixel_offset) {
       if (info_size == 40) palette_offset += 12;
     }
   }
-  if (header.width <= 0 || header.height <= 0 || header.width * header.height > kMaxImagePixels) {
+  if (header.width <= 0 || header.height <= 0 || header.width * header.height > max_pixels) {
     return std::nullopt;
   }
   switch (header.bits_per_pixel) {
@@ -229,10 +230,10 @@ bool DecodeRle(const Reader& in, std::size_t offset, const Header& header, Bitma
 
 }  // namespace
 
-std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> file) {
+std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   const Reader in(file);
   std::size_t pixel_offset = 0;
-  const std::optional<Header> header = ReadHeader(in, pixel_offset);
+  const std::optional<Header> header = ReadHeader(in, pixel_offset, max_pixels);
   if (!header || pixel_offset >= in.size()) return std::nullopt;
   Bitmap bitmap(int(header->width), int(header->height));
   const bool ok = header->compression == kRle8 || header->compression == kRle4

@@ -36,14 +36,14 @@ std::uint8_t OverWhite(std::uint8_t value, std::uint8_t alpha) {
   return std::uint8_t((value * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes, std::int64_t max_pixels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
     return std::nullopt;
   }
   if (image.width == 0 || image.height == 0 ||
-      std::int64_t(image.width) * std::int64_t(image.height) > kMaxImagePixels) {
+      std::int64_t(image.width) * std::int64_t(image.height) > max_pixels) {
     png_image_free(&image);
     return std::nullopt;
   }
@@ -66,8 +66,8 @@ std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
-  return IsPng(bytes) ? DecodePng(bytes) : DecodeBmp(bytes);
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, std::int64_t max_pixels) {
+  return IsPng(bytes) ? DecodePng(bytes, max_pixels) : DecodeBmp(bytes, max_pixels);
 }
 
 bool LoadBitmapFile(const std::string& path, Bitmap& bitmap) {

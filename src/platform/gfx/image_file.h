@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/bmp_decoder.h"
 
 namespace stavik {
 
@@ -18,8 +19,10 @@ namespace stavik {
 // unchanged.
 bool LoadBitmapFile(const std::string& path, Bitmap& bitmap);
 
-// The same decoding for a file's bytes held in memory; nothing for anything it cannot read.
-std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes);
+// The same decoding for a file's bytes held in memory; nothing for anything it cannot read or
+// with more than `max_pixels` pixels.
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes,
+                                  std::int64_t max_pixels = kMaxImagePixels);
 
 // The bitmap as PNG bytes: an 8-bit palette image when it has at most 256 colours (as user
 // interface pictures do), else 8-bit RGB; compressed once, at a fast level. Empty for an empty

@@ -123,6 +123,20 @@ TEST_F(ImageFileTest, TwentyFourBitBmpBottomUpWithRowPadding) {
   EXPECT_EQ(bitmap.PixelAt(1, 1), 0xFFFFFFu);
 }
 
+TEST(DecodeImage, RefusesPicturesAboveThePixelLimit) {
+  // A run-length BMP that ends at once is a whole picture of its first colour: a few bytes
+  // may describe the largest picture, so the limit is checked before anything is allocated.
+  const std::vector<std::uint8_t> ends_at_once = MakeBmp(4, 4, 8, 1 /* RLE8 */, {0x0000FF}, {0, 1});
+  ASSERT_TRUE(DecodeImage(ends_at_once, 16));
+  EXPECT_EQ(DecodeImage(ends_at_once, 16)->PixelAt(3, 3), 0xFF0000u);
+  EXPECT_FALSE(DecodeImage(ends_at_once, 15));
+  Bitmap picture(4, 4);
+  picture.Fill(0x123456);
+  const std::vector<std::uint8_t> png = EncodePng(picture);
+  EXPECT_TRUE(DecodeImage(png, 16));
+  EXPECT_FALSE(DecodeImage(png, 15));
+}
+
 TEST_F(ImageFileTest, PalettedBmps) {
   const std::vector<std::uint32_t> palette = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
   Bitmap eight;
