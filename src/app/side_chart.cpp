@@ -58,12 +58,8 @@ void SetRange(TCustomRChart& chart, const ChartRange& r, const ChartRange& fixed
 // moves. A range holds at most this many samples (the wide ones hold far fewer).
 constexpr long kMaxSamples = 4000;
 
-}  // namespace
-
-void DrawSidePlot(TCustomRChart& chart, const SidePlot& plot, const ChartRange& fixed) {
-  const ChartRange r = FitChartRange(plot, fixed);
-  SetRange(chart, r, fixed);
-  SetLook(chart, true);
+void DrawSamples(TCustomRChart& chart, const SidePlot& plot, const ChartRange& r,
+                 const ChartRange& fixed) {
   const Distribution& d = plot.distribution;
   const double per_unit = SamplesPerUnit(r.x_high - r.x_low);
   // The densities on the positive axis start at the first sample right of 0, where they are
@@ -101,6 +97,17 @@ void DrawSidePlot(TCustomRChart& chart, const SidePlot& plot, const ChartRange& 
     chart.Line(m, 0, m, d.Density(m) + overshoot);
   }
   chart.ShowGraph();
+}
+
+}  // namespace
+
+// The range and the look at once (they are the chart's settings, which anyone may read); the
+// samples when the chart is shown: a tab switched past computes none.
+void DrawSidePlot(TCustomRChart& chart, const SidePlot& plot, const ChartRange& fixed) {
+  const ChartRange r = FitChartRange(plot, fixed);
+  SetRange(chart, r, fixed);
+  SetLook(chart, true);
+  chart.DrawWhenShown([plot, r, fixed](TCustomRChart& c) { DrawSamples(c, plot, r, fixed); });
 }
 
 void DrawSideInvalid(TCustomRChart& chart, const std::string& notice) {

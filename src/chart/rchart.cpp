@@ -85,6 +85,7 @@ TCustomRChart::~TCustomRChart() {
 // ---- Display list ----
 
 void TCustomRChart::Append(TItemKind kind, double x1, double y1, double x2, double y2) {
+  if (pending_draw_) DrawPending();  // what waits comes first
   TDisplayItem item;
   item.kind = kind;
   item.layer = 1;
@@ -113,6 +114,7 @@ void TCustomRChart::Line(double x1, double y1, double x2, double y2) {
 
 // The plot's pixels are left alone: every redraw paints the background before the data.
 void TCustomRChart::ClearGraph() {
+  pending_draw_ = nullptr;  // it would start by clearing too
   data_ = std::make_shared<DisplayList>();
   SyncSharedData();
 }
@@ -125,7 +127,38 @@ void TCustomRChart::SyncSharedData() {
   for (TCustomRChart* sharer : sharers_) sharer->data_ = data_;
 }
 
+void TCustomRChart::DrawWhenShown(std::function<void(TCustomRChart&)> draw) {
+  if (data_owner_ || !sharers_.empty()) {
+    draw(*this);
+    return;
+  }
+  pending_draw_ = std::move(draw);
+  if (Visible() && !IsLoading() && !IsDestroying()) Invalidate();
+}
+
+void TCustomRChart::DrawPending() {
+  if (!pending_draw_) return;
+  const auto draw = std::move(pending_draw_);
+  pending_draw_ = nullptr;
+  // The chart was invalidated when the drawing was handed over; it paints then.
+  drawing_pending_ = true;
+  try {
+    draw(*this);
+  } catch (...) {
+    drawing_pending_ = false;
+    throw;
+  }
+  drawing_pending_ = false;
+}
+
+// Reading the items draws what waits: logically the list already holds it.
+const DisplayList& TCustomRChart::Data() const {
+  if (pending_draw_) const_cast<TCustomRChart*>(this)->DrawPending();
+  return *data_;
+}
+
 void TCustomRChart::ShowGraph() {
+  if (drawing_pending_) return;
   if (Visible()) {
     if (auto_redraw_) {
       // Rendered only when drawn: a chart nobody sees yet keeps no plot pixels.
@@ -174,6 +207,8 @@ void TCustomRChart::LeaveOwner() {
 }
 
 void TCustomRChart::SetUseDataOf(TCustomRChart* chart) {
+  DrawPending();
+  if (chart) chart->DrawPending();
   if (chart == this) {
     Inform("RChart: Cannot share data with myself");
     return;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +57,15 @@ class TCustomRChart : public WinControl {
   void DrawTo(double x, double y);
   void Line(double x1, double y1, double x2, double y2);
   void ShowGraph();
-  std::size_t ItemCount() const { return data_->Count(); }
-  std::size_t Capacity() const { return data_->Capacity(); }
-  const DisplayList& Items() const { return *data_; }
+  std::size_t ItemCount() const { return Data().Count(); }
+  std::size_t Capacity() const { return Data().Capacity(); }
+  const DisplayList& Items() const { return Data(); }
+  // Drawing that waits: `draw` fills the display list (ClearGraph ... ShowGraph) when the chart
+  // next paints or its items are read or added to, not now, so that a chart nobody looks at
+  // computes no plot. It replaces drawing still waiting, and ClearGraph drops it. A chart that
+  // shares its data draws at once.
+  void DrawWhenShown(std::function<void(TCustomRChart&)> draw);
+  bool DrawingWaits() const { return bool(pending_draw_); }
 
   // --- Drawing state (copied into every new item) ---------------------------------------------
   Color DataColor() const { return data_color_; }
@@ -264,7 +271,13 @@ class TCustomRChart : public WinControl {
   void DrawRubberBand(Canvas& canvas) const;
 
   // Data and sharing.
+  // The display list, after any drawing that waits.
+  const DisplayList& Data() const;
+  void DrawPending();
+
   std::shared_ptr<DisplayList> data_;
+  std::function<void(TCustomRChart&)> pending_draw_;
+  bool drawing_pending_ = false;
   TCustomRChart* data_owner_ = nullptr;
   std::vector<TCustomRChart*> sharers_;
   std::string pending_use_data_of_;

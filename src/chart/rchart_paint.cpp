@@ -302,6 +302,7 @@ void TCustomRChart::RenderData(Canvas& canvas_in, int left, int top, bool monoch
   const auto shift = [dx, dy](Point p) { return Point{p.x + dx, p.y + dy}; };
 
   // Holding the list keeps it alive even if an event handler clears the chart meanwhile.
+  DrawPending();
   const std::shared_ptr<const DisplayList> data = data_;
   for (const TDisplayItem& item : data->Items()) {
     Point p;

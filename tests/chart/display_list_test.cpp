@@ -1,7 +1,9 @@
-// The display list: growth, release, the drawing state copied into items, and data sharing
-// between charts with its three information messages.
+// The display list: growth, release, the drawing state copied into items, drawing that waits
+// until the chart is shown, and data sharing between charts with its three information
+// messages.
 
 #include <cmath>
+#include <functional>
 
 #include "chart_fixture.h"
 
@@ -67,6 +69,60 @@ TEST(DisplayListTest, ItemsTakeTheDrawingStateOfTheirTime) {
   EXPECT_TRUE(std::isnan(items[1].x1));
   EXPECT_EQ(items[2].kind, ikDrawTo);
   EXPECT_EQ(items[2].color, kColorBlue);
+}
+
+using WaitingDrawingTest = ChartTest;
+
+// A drawing handed over to wait: two lines, counting how often it ran.
+std::function<void(TCustomRChart&)> TwoLines(int& runs) {
+  return [&runs](TCustomRChart& c) {
+    ++runs;
+    c.ClearGraph();
+    c.Line(0, 0, 1, 1);
+    c.Line(1, 1, 2, 0);
+    c.ShowGraph();
+  };
+}
+
+TEST_F(WaitingDrawingTest, RunsOnceWhenTheItemsAreReadOrThePlotPaints) {
+  int runs = 0;
+  chart_->DrawWhenShown(TwoLines(runs));
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(chart_->DrawingWaits());
+  EXPECT_EQ(chart_->ItemCount(), 2u);
+  EXPECT_EQ(chart_->ItemCount(), 2u);
+  EXPECT_EQ(runs, 1);
+
+  chart_->DrawWhenShown(TwoLines(runs));
+  chart_->SetDataColor(kColorBlue);
+  chart_->SetRange(1, 0, 0, 2, 2);
+  const Point on_line = chart_->WorldToPixel(1, 1, 1);
+  EXPECT_EQ(FramePixel(on_line.x, on_line.y), kColorBlue);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(chart_->DrawingWaits());
+}
+
+TEST_F(WaitingDrawingTest, ClearingDropsItAndAddingComesAfterIt) {
+  int runs = 0;
+  chart_->DrawWhenShown(TwoLines(runs));
+  chart_->ClearGraph();
+  EXPECT_EQ(chart_->ItemCount(), 0u);
+  EXPECT_EQ(runs, 0);
+
+  chart_->DrawWhenShown(TwoLines(runs));
+  chart_->MoveTo(5, 5);
+  ASSERT_EQ(chart_->ItemCount(), 3u);
+  EXPECT_EQ(chart_->Items().Items()[2].kind, ikMoveTo);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(WaitingDrawingTest, AChartThatSharesItsDataDrawsAtOnce) {
+  TRChart* b = NewChart("rcB");
+  b->SetUseDataOf(chart_);
+  int runs = 0;
+  chart_->DrawWhenShown(TwoLines(runs));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(b->ItemCount(), 2u);
 }
 
 using SharingTest = ChartTest;
