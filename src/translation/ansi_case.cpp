@@ -1,9 +1,13 @@
 #include "translation/ansi_case.h"
 
+#include <array>
+#include <cstdint>
+
 namespace stavik {
 
-char AnsiLowerChar(char c) {
-  const auto byte = static_cast<unsigned char>(c);
+namespace {
+
+constexpr char LowerOf(unsigned char byte) {
   if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte + 0x20);
   // Latin-1 capitals À..Þ, except the multiplication sign, sit 0x20 below their small letters.
   if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<char>(byte + 0x20);
@@ -18,8 +22,21 @@ char AnsiLowerChar(char c) {
     case 0x9F:
       return static_cast<char>(0xFF);
     default:
-      return c;
+      return static_cast<char>(byte);
   }
+}
+
+// Looked up, since translation files are lowered byte by byte as they are read.
+constexpr std::array<char, 256> kLower = [] {
+  std::array<char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) table[std::size_t(byte)] = LowerOf(std::uint8_t(byte));
+  return table;
+}();
+
+}  // namespace
+
+char AnsiLowerChar(char c) {
+  return kLower[static_cast<unsigned char>(c)];
 }
 
 std::string AnsiLowerCase(std::string_view text) {

@@ -1,8 +1,10 @@
 #include "translation/babelfish.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/errors.h"
 #include "platform/core/file_io.h"
@@ -42,29 +44,47 @@ void TBabelfish2000::LoadTranslationFile(const std::string& path) {
 
 void TBabelfish2000::LoadTranslations(std::istream& stream) {
   // Read into fresh lists, so that a stream failing half-way leaves the previous records.
-  std::vector<std::string> keys;
-  std::vector<std::string> translations;
   stream.clear(stream.rdstate() & ~std::ios::eofbit);
   stream.seekg(0);
-  for (;;) {
-    const ReadUntilResult record = ReadUntil(stream, kRecordTerminator);
-    if (!record.found) break;
-    TranslationRecord parsed = ParseRecord(record.text, app_name_);
+  if (stream.tellg() == std::streampos(-1)) {
+    throw std::ios_base::failure("translation stream: position unavailable");
+  }
+  // The whole text at once: a record is found by a search, not by reading up to it.
+  std::string text;
+  std::array<char, 4096> chunk;
+  while (stream.read(chunk.data(), std::streamsize(chunk.size())) || stream.gcount() > 0) {
+    text.append(chunk.data(), std::size_t(stream.gcount()));
+  }
+  if (stream.bad()) throw std::ios_base::failure("translation stream: read error");
+  stream.clear(stream.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+  // A record runs to its terminator, in any case; what follows the last one is not a record.
+  const std::string lowered = AnsiLowerCase(text);
+  std::vector<std::string> keys;
+  std::vector<std::string> translations;
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t at = 0;;) {
+    const std::size_t hit = lowered.find(kRecordTerminator, at);
+    if (hit == std::string::npos) break;
+    const std::size_t end = hit + kRecordTerminator.size();
+    TranslationRecord parsed = ParseRecord(std::string_view(text).substr(at, end - at), app_name_);
+    index.emplace(parsed.key, keys.size());  // the first record of a key counts
     keys.push_back(std::move(parsed.key));
     translations.push_back(std::move(parsed.translation));
+    at = end;
   }
   keys_ = std::move(keys);
   translations_ = std::move(translations);
+  index_ = std::move(index);
 }
 
 std::string TBabelfish2000::TranslateText(std::string_view key,
                                           const std::vector<std::string>& params) {
-  const auto found = std::find(keys_.begin(), keys_.end(), AnsiLowerCase(key));
-  if (found == keys_.end()) {
+  const auto found = index_.find(AnsiLowerCase(key));
+  if (found == index_.end()) {
     if (auto_create_itl_file_) NoteMissingKey(key);
     return FillPlaceholders(std::string(key), params);
   }
-  std::string text = FillPlaceholders(translations_[found - keys_.begin()], params);
+  std::string text = FillPlaceholders(translations_[found->second], params);
   if (OnTranslated) OnTranslated(*this, std::string(key), text);
   return text;
 }

@@ -6,6 +6,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ class TBabelfish2000 {
 
   std::vector<std::string> keys_;
   std::vector<std::string> translations_;
+  std::unordered_map<std::string, std::size_t> index_;  // key: its first place in keys_
   std::vector<std::string> missing_entries_;
   std::string app_name_;
   std::string prefix_ = "BF_";

@@ -40,7 +40,9 @@ namespace {
 
 std::string NameKey(std::string_view name) {
   std::string key(name);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = char(c + ('a' - 'A'));  // ASCII, as SameName compares
+  }
   return key;
 }
 

@@ -30,14 +30,15 @@ struct SyntaxError {
   std::string problem;
 };
 
+// ASCII letters, digits and underscores, whatever the locale.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool IsIdentStart(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 bool IsIdentChar(char c) {
-  return IsIdentStart(c) || std::isdigit(static_cast<unsigned char>(c));
-}
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  return IsIdentStart(c) || IsDigit(c);
 }
 
 std::string Describe(char c) {
