@@ -73,10 +73,27 @@ bool ReadsOnly(const std::string& commands) {
   return true;
 }
 
-template <class T>
-void Append(std::string& into, T value) {
-  into.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
+// FNV-1a over the bytes of every value: a component's state is compared for every input, and a
+// hash is made without building a string of it.
+class StateHash {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3u;
+  }
+  template <class T>
+  void Add(T value) {
+    Add(&value, sizeof value);
+  }
+  void AddText(const std::string& text) {
+    Add(text.data(), text.size());
+    Add(text.size());
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325u;
+};
 
 // One published property of a component or of an object it holds (a font, a chart's scale
 // settings). Held objects are never replaced, so the list is made once per window.
@@ -98,16 +115,15 @@ void AddProbes(const Persistent& object, int depth, std::vector<Probe>& into) {
   }
 }
 
-// A component's state: every published property as a raw value (cheap to make and to
-// compare, which matters since it is made for every input) and, for an answer, the text it
-// shows.
+// A component's state: a hash of every published property's raw value and, for an answer, of
+// the text it shows.
 struct Watched {
   Component* component;
   std::vector<Probe> probes;
   const TNumLab* label;
 
-  std::string State() const {
-    std::string into;
+  std::uint64_t State() const {
+    StateHash into;
     for (const auto& [holder, property] : probes) {
       try {
         switch (property->Kind()) {
@@ -115,34 +131,33 @@ struct Watched {
           case PropertyKind::Object:
             break;
           case PropertyKind::Float:
-            Append(into, property->GetFloat(*holder));
+            into.Add(property->GetFloat(*holder));
             break;
           case PropertyKind::String:
-            into += property->GetString(*holder);
-            into += '\0';
+            into.AddText(property->GetString(*holder));
             break;
           case PropertyKind::Set:
-            Append(into, property->GetSet(*holder));
+            into.Add(property->GetSet(*holder));
             break;
           case PropertyKind::Color:
-            Append(into, property->GetColor(*holder));
+            into.Add(property->GetColor(*holder));
             break;
           case PropertyKind::Boolean:
-            Append(into, property->GetBoolean(*holder));
+            into.Add(property->GetBoolean(*holder));
             break;
           case PropertyKind::Enumeration:
-            Append(into, property->GetOrdinal(*holder));
+            into.Add(property->GetOrdinal(*holder));
             break;
           case PropertyKind::Integer:
-            Append(into, property->GetInteger(*holder));
+            into.Add(property->GetInteger(*holder));
             break;
         }
       } catch (const std::exception&) {
-        into += "(unreadable)";
+        into.AddText("(unreadable)");
       }
     }
-    if (label) into += label->DisplayText();
-    return into;
+    if (label) into.AddText(label->DisplayText());
+    return into.Value();
   }
 };
 
@@ -295,7 +310,7 @@ class ReusedWindow {
   std::vector<bool> start_visible_;
   std::vector<WinControl*> start_focus_;
   std::vector<Watched> all_;  // the windows and all their components
-  std::vector<std::string> start_states_;
+  std::vector<std::uint64_t> start_states_;
   std::vector<std::vector<Setting>> start_settings_;
   std::vector<TNumIO2*> fields_;
   std::vector<std::string> start_texts_;

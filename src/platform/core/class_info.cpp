@@ -225,14 +225,17 @@ int PropertyInfo::FindValueName(std::string_view name) const {
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent)
     : name_(std::move(name)), parent_(parent) {
-  if (parent_) properties_ = parent_->properties_;
+  if (parent_) {
+    properties_ = parent_->properties_;
+    ancestors_ = parent_->ancestors_;
+    ancestors_.push_back(parent_);
+  }
 }
 
 bool ClassInfo::InheritsFrom(const ClassInfo& ancestor) const {
-  for (const ClassInfo* c = this; c; c = c->parent_) {
-    if (c == &ancestor) return true;
-  }
-  return false;
+  // An ancestor stands at its own depth in the list, so one look decides.
+  const std::size_t depth = ancestor.ancestors_.size();
+  return &ancestor == this || (depth < ancestors_.size() && ancestors_[depth] == &ancestor);
 }
 
 Component* ClassInfo::Create(Component* owner) const {

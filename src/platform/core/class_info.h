@@ -169,6 +169,7 @@ class ClassInfo {
  private:
   std::string name_;
   const ClassInfo* parent_;
+  std::vector<const ClassInfo*> ancestors_;  // from the root down to the parent
   Factory factory_;
   std::vector<std::unique_ptr<PropertyInfo>> own_properties_;
   std::vector<const PropertyInfo*> properties_;
