@@ -66,15 +66,14 @@ bool PropertyInfo::IsReadOnly() const {
   }
 }
 
-void PropertyInfo::Fail(const std::string& problem) const {
-  throw PropertyError("property '" + name_ + "': " + problem);
+void PropertyInfo::Fail(std::string_view problem) const {
+  throw PropertyError("property '" + name_ + "': " + std::string(problem));
 }
 
+// The checks run for every property read or written; the messages are built out of line, so
+// that the checks themselves stay small.
 void PropertyInfo::Require(PropertyKind kind) const {
-  if (kind_ != kind) {
-    Fail("is of kind " + std::string(PropertyKindName(kind_)) + ", not " +
-         std::string(PropertyKindName(kind)));
-  }
+  if (kind_ != kind) FailKind(kind);
 }
 
 void PropertyInfo::Require(PropertyKind kind, const Persistent& object) const {
@@ -86,9 +85,16 @@ void PropertyInfo::Require(PropertyKind kind, const Persistent& object) const {
     accepted_.last.store(&of, std::memory_order_relaxed);
     return;
   }
-  if (accessors_.accepts && !accessors_.accepts(object)) {
-    Fail("does not belong to class " + object.ClassName());
-  }
+  if (accessors_.accepts && !accessors_.accepts(object)) FailClass(object);
+}
+
+void PropertyInfo::FailKind(PropertyKind kind) const {
+  Fail("is of kind " + std::string(PropertyKindName(kind_)) + ", not " +
+       std::string(PropertyKindName(kind)));
+}
+
+void PropertyInfo::FailClass(const Persistent& object) const {
+  Fail("does not belong to class " + object.ClassName());
 }
 
 void PropertyInfo::RequireWritable() const {

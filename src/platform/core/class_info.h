@@ -116,7 +116,9 @@ class PropertyInfo {
   void Require(PropertyKind kind) const;
   void Require(PropertyKind kind, const Persistent& object) const;
   void RequireWritable() const;
-  [[noreturn]] void Fail(const std::string& problem) const;
+  [[noreturn, gnu::noinline, gnu::cold]] void Fail(std::string_view problem) const;
+  [[noreturn, gnu::noinline, gnu::cold]] void FailKind(PropertyKind kind) const;
+  [[noreturn, gnu::noinline, gnu::cold]] void FailClass(const Persistent& object) const;
 
   // The last class found to be of the declaring class: property reads come class by class.
   // A copy starts empty.
