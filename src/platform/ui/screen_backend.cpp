@@ -81,6 +81,9 @@ class ScreenBackend : public Backend {
     // The click that brings the window to the front acts as well: without this, the first
     // click after working in another window (on a field, a button) would be lost.
     sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL holds the screen saver off while it shows a window, as a game would want; a
+    // calculator left open must not keep the screen on.
+    sdl->SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the display: ") + sdl->SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window nobody can see
