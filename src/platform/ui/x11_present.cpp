@@ -59,11 +59,14 @@ class XlibPresenter final : public X11Presenter {
       : xlib_(xlib), display_(display), window_(window), visual_(visual), depth_(depth) {
     gc_ = xlib_.create_gc(display_, window_, 0, nullptr);
   }
-  ~XlibPresenter() override { xlib_.free_gc(display_, gc_); }
+  ~XlibPresenter() override {
+    if (gc_) xlib_.free_gc(display_, gc_);
+  }
 
   // Whether the server takes 32-bit pixels of this depth in this machine's byte order, which is
   // what Put writes.
   bool Usable() {
+    if (!gc_) return false;
     XImage* probe = CreateImage(nullptr, 1, 1);
     if (!probe) return false;
     const bool usable =
