@@ -19,7 +19,7 @@ floor=$build/bench/app/window_start_floor
 # shellcheck disable=SC2016
 round='
   figures() {  # PROGRAM: "first_frame_ms rss_MB" of one benchmark run
-    "$1" --benchmark_filter="^BM_WindowFirstFrame\$" --benchmark_format=csv 2>/dev/null | tr -d "\"" | awk -F, "
+    "$1" --benchmark_filter="^BM_WindowFirstFrame/" --benchmark_format=csv 2>/dev/null | tr -d "\"" | awk -F, "
       /^BM_WindowFirstFrame/ { for (i = 1; i <= NF; ++i) v[i] = \$i }
       /^name,/ { for (i = 1; i <= NF; ++i) col[\$i] = i }
       END { print v[col[\"first_frame_ms\"]], v[col[\"rss_MB\"]] }"

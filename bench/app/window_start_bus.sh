@@ -2,9 +2,10 @@
 # Time to the first frame and resident memory of the calculator's window, on a fresh virtual
 # X display, a few cold starts in a row: first through the benchmark (inside the process),
 # then the real program from outside (peak resident memory of the whole process, as ps sees it
-# once the window is up). Each twice: without an accessibility bus (no session bus at all), and
-# in a session whose accessibility bus already runs, as on a desktop with a screen reader (the
-# bridge to it then starts with the window).
+# once the window is up). Each three times: without an accessibility bus (no session bus at all);
+# in a session whose accessibility bus already runs but no assistive technology is on, as on most
+# desktops (the bridge then waits, unloaded); and in that session with a screen reader on (the
+# bridge then starts with the window).
 # usage: bench/app/window_start_bus.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 build=${1:-build}
@@ -40,7 +41,8 @@ if [[ ${1:-} != --inside-bus ]]; then
   )
   if command -v dbus-run-session >/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]]; then
     echo "== with an accessibility bus (and its registry) already running"
-    dbus-run-session -- "$here/window_start_bus.sh" --inside-bus "$build"
+    # The bus's launcher keeps its status in the desktop's settings: in memory only here.
+    GSETTINGS_BACKEND=memory dbus-run-session -- "$here/window_start_bus.sh" --inside-bus "$build"
   else
     echo "== with an accessibility bus: skipped (dbus-run-session or at-spi2-core is missing)"
   fi
@@ -55,4 +57,15 @@ else
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null
 fi
-measure "bus" 'WithScreenReaderBridge'
+status() {  # NAME true|false: a property of the bus's status, as a screen reader sets it
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" "variant:boolean:$2" \
+    >/dev/null
+}
+status IsEnabled false
+status ScreenReaderEnabled false
+echo "-- no assistive technology on"
+measure "bus, no screen reader" 'WithScreenReaderBridge'
+status ScreenReaderEnabled true
+echo "-- a screen reader on"
+measure "bus, screen reader on" 'WithScreenReaderBridge'

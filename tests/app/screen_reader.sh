@@ -24,5 +24,8 @@ for candidate in /usr/bin/python3 python3; do
 done
 [[ -n $python ]] || skip "pyatspi is missing (python3-pyatspi)"
 export STAVIK_ZOOM=1
+# The bus's launcher keeps the status in the desktop's settings: in memory only, so that turning
+# it on here leaves the user's settings alone.
+export GSETTINGS_BACKEND=memory
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
   "$python" "$here/screen_reader_test.py" "$stavik"

@@ -1,10 +1,12 @@
 """The window as a screen reader meets it: through the accessibility bus (AT-SPI, read with
-pyatspi), on a virtual display. Closes the about box through its OK button's action, reads the
+pyatspi), on a virtual display. While the bus's status says no assistive technology is on, the
+window shows without loading the bridge; turning the status on, as a screen reader does when it
+starts, brings the window onto the bus. Closes the about box through its OK button's action, reads the
 roles, names, values and descriptions on every tab (the values as a headless run of the same
 program computes them), moves the focus to a field, types a new number into it and hears the
 result label announce its new value, makes the entry invalid and hears the field's warning and
 the chart's notice come and go, and ends the program with Ctrl+Q. Prints the chi-square tab as
-the reader sees it.
+the reader sees it. Last, a window started while the status is on is on the bus from the start.
 
 usage: screen_reader_test.py STAVIK   (inside dbus-run-session and xvfb-run)
 """
@@ -139,23 +141,50 @@ pyatspi.Registry.registerEventListener(
     "object:state-changed:invalid-entry", "object:text-changed:insert",
     "object:property-change:accessible-value", "object:state-changed:selected")
 
-runtime = tempfile.mkdtemp()  # a private single-instance lock: other runs may be going on
-program = subprocess.Popen([STAVIK], env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+def set_status(name, on):
+    """Sets a property of the accessibility bus's status (org.a11y.Status), as a screen reader
+    does when it starts."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:" + name,
+                    "variant:boolean:" + ("true" if on else "false")],
+                   check=True, stdout=subprocess.DEVNULL)
 
 
-def application():
+def start():
+    # A private single-instance lock: other runs may be going on.
+    return subprocess.Popen([STAVIK], env=dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp()))
+
+
+def bridge_loaded(process):
+    with open("/proc/%d/maps" % process.pid) as maps:
+        return "libatk-bridge" in maps.read()
+
+
+def application(process):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
-        if app is not None and app.name == "Stavik" and app.get_process_id() == program.pid:
+        if app is not None and app.name == "Stavik" and app.get_process_id() == process.pid:
             return app
     return None
 
 
+set_status("IsEnabled", False)
+set_status("ScreenReaderEnabled", False)
+program = start()
 try:
-    if not wait_for(lambda: application() is not None, 30):
+    shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                            str(program.pid), "--name", "^About$"], capture_output=True,
+                           timeout=30).returncode == 0
+    check(shown, "the window shows while no assistive technology is on")
+    pump(1)
+    check(not bridge_loaded(program) and application(program) is None,
+          "the bridge is not loaded while no assistive technology is on")
+    set_status("ScreenReaderEnabled", True)
+    if not wait_for(lambda: application(program) is not None, 30):
         print("FAILED: the program never appeared on the accessibility bus")
         sys.exit(1)
-    app = application()
+    app = application(program)
     check(app.getRoleName() == "application", "the program is an application")
 
     # The about box shows over the window at start: a modal dialog; its OK button's action
@@ -317,6 +346,13 @@ try:
         check(program.wait(15) == 0, "Ctrl+Q ends the program")
     except subprocess.TimeoutExpired:
         check(False, "Ctrl+Q ends the program")
+
+    # A screen reader that was there first: the window is on the bus from the start, with its
+    # about box.
+    program = start()
+    check(wait_for(lambda: application(program) is not None and
+                   find(application(program), "dialog", "About") is not None, 30),
+          "a window started while a screen reader is on appears on the bus")
 finally:
     if program.poll() is None:
         program.kill()

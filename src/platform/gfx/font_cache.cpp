@@ -107,23 +107,44 @@ constexpr const char* kFoldersOnlyConfig = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// Null when the user points fontconfig at a configuration of their own, or when the folders
-// cannot be read: then only the full configuration is asked.
+// The folders the Liberation fonts install to, the faces that stand in for every family the
+// windows name (kAliases): only their own cache is read, not those of every font on the system,
+// which a window's start would otherwise map and walk through.
+constexpr const char* kLiberationConfig = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+// `text` made a configuration of its own. Null when the user points fontconfig at a
+// configuration of their own, or when the folders cannot be read: then only the full
+// configuration is asked.
+FcConfig* ConfigOf(const char* text) {
+  for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+    if (std::getenv(variable) != nullptr) return nullptr;
+  }
+  FcConfig* created = FcConfigCreate();
+  if (created == nullptr) return nullptr;
+  if (FcConfigParseAndLoadFromMemory(created, reinterpret_cast<const FcChar8*>(text), FcFalse) ==
+          FcFalse ||
+      FcConfigBuildFonts(created) == FcFalse) {
+    FcConfigDestroy(created);
+    return nullptr;
+  }
+  return created;
+}
+
 FcConfig* FoldersOnlyConfig() {
-  static FcConfig* const config = []() -> FcConfig* {
-    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
-      if (std::getenv(variable) != nullptr) return nullptr;
-    }
-    FcConfig* created = FcConfigCreate();
-    if (created == nullptr) return nullptr;
-    if (FcConfigParseAndLoadFromMemory(
-            created, reinterpret_cast<const FcChar8*>(kFoldersOnlyConfig), FcFalse) == FcFalse ||
-        FcConfigBuildFonts(created) == FcFalse) {
-      FcConfigDestroy(created);
-      return nullptr;
-    }
-    return created;
-  }();
+  static FcConfig* const config = ConfigOf(kFoldersOnlyConfig);
+  return config;
+}
+
+FcConfig* LiberationConfig() {
+  static FcConfig* const config = ConfigOf(kLiberationConfig);
   return config;
 }
 
@@ -213,6 +234,11 @@ std::optional<FaceFile> ListFaceFile(FcConfig* config, const std::string& family
 }
 
 std::optional<FaceFile> MatchFaceFile(const std::string& family, bool bold, bool italic) {
+  if (family.starts_with("liberation ")) {  // the cache key's family is in lower case
+    if (FcConfig* liberation = LiberationConfig()) {
+      if (auto face = ListFaceFile(liberation, family, bold, italic)) return face;
+    }
+  }
   if (FcConfig* folders_only = FoldersOnlyConfig()) {
     if (auto face = ListFaceFile(folders_only, family, bold, italic)) return face;
   }

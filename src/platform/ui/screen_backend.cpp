@@ -19,6 +19,7 @@
 #include "platform/ui/sdl_library.h"
 #include "platform/ui/x11_display.h"
 #include "platform/ui/x11_errors.h"
+#include "platform/ui/x11_present.h"
 
 namespace stavik {
 namespace {
@@ -81,6 +82,9 @@ class ScreenBackend : public Backend {
     // The click that brings the window to the front acts as well: without this, the first
     // click after working in another window (on a field, a button) would be lost.
     sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL holds the screen saver off while it shows a window, as a game would want; a
+    // calculator left open must not keep the screen on.
+    sdl->SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the display: ") + sdl->SDL_GetError());
     // Without a display SDL falls back to drivers that show nothing; a window nobody can see
@@ -129,9 +133,11 @@ class ScreenBackend : public Backend {
                                      std::max(1, window_spec.client_size.height * zoom), flags);
     if (!w.window)
       throw std::runtime_error(std::string("cannot create a window: ") + sdl->SDL_GetError());
-    // The picture is drawn in software; the window's own surface shows it without loading a
-    // GPU driver (an OpenGL renderer costs some 60 MB and a tenth of a second at start).
-    if (!sdl->SDL_GetWindowSurface(w.window)) {
+    // The picture is drawn in software. On X11 it goes from the back buffer to the window as
+    // it is; elsewhere the window's own surface shows it, still without loading a GPU driver
+    // (an OpenGL renderer costs some 60 MB and a tenth of a second at start).
+    w.presenter = X11Presenter::ForWindow(*sdl, w.window);
+    if (!w.presenter && !sdl->SDL_GetWindowSurface(w.window)) {
       const std::string error = sdl->SDL_GetError();
       sdl->SDL_DestroyWindow(w.window);
       throw std::runtime_error("cannot draw into a window: " + error);
@@ -140,7 +146,7 @@ class ScreenBackend : public Backend {
     if (display_fd_ < 0) display_fd_ = X11DisplayDescriptor(*sdl, w.window);
     WindowId id = next_id_++;
     by_sdl_id_[sdl->SDL_GetWindowID(w.window)] = id;
-    windows_[id] = w;
+    windows_[id] = std::move(w);
     return id;
   }
 
@@ -191,14 +197,18 @@ class ScreenBackend : public Backend {
   void Present(WindowId window, const Bitmap& back_buffer, Rect area) override {
     Native* w = Find(window);
     if (!w) return;
-    SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);  // renewed after a resize
-    if (!surface) return;
+    SDL_Surface* surface = nullptr;
+    if (!w->presenter) {
+      surface = sdl->SDL_GetWindowSurface(w->window);  // renewed after a resize
+      if (!surface) return;
+    }
     const int zoom = w->zoom;
     // A magnified pixel's corners follow its neighbours, so the ring around the area changes
     // with it.
     if (zoom > 1) area = {area.left - 1, area.top - 1, area.right + 1, area.bottom + 1};
-    const Rect shown{0, 0, std::min(w->client.width, surface->w / zoom),
-                     std::min(w->client.height, surface->h / zoom)};
+    const Rect shown = surface ? Rect{0, 0, std::min(w->client.width, surface->w / zoom),
+                                      std::min(w->client.height, surface->h / zoom)}
+                               : Rect{0, 0, w->client.width, w->client.height};
     area = Intersect(area, Intersect(back_buffer.Bounds(), shown));
     if (area.IsEmpty()) return;
     SDL_Rect r{area.left * zoom, area.top * zoom, area.Width() * zoom, area.Height() * zoom};
@@ -210,6 +220,10 @@ class ScreenBackend : public Backend {
       SmoothZoom(back_buffer, area, zoom, scaled_.data(), r.w);
       pixels = scaled_.data();
       pitch = r.w * int(sizeof(Color));
+    }
+    if (w->presenter) {
+      w->presenter->Put(pixels, pitch / int(sizeof(Color)), r.x, r.y, r.w, r.h);
+      return;
     }
     if (SDL_MUSTLOCK(surface) && sdl->SDL_LockSurface(surface) != 0) return;
     auto* target = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(r.y) * surface->pitch +
@@ -300,6 +314,18 @@ class ScreenBackend : public Backend {
   bool Capture(WindowId window, Bitmap& into) {
     Native* w = Find(window);
     if (!w) return false;
+    if (w->presenter) {
+      const int width = w->client.width * w->zoom;
+      std::vector<Color> shown;
+      if (!w->presenter->Read(width, w->client.height * w->zoom, shown)) return false;
+      into.SetSize(w->client.width, w->client.height);
+      for (int y = 0; y < w->client.height; ++y)
+        for (int x = 0; x < w->client.width; ++x)
+          into.SetPixelAt(
+              x, y,
+              shown[std::size_t(y * w->zoom) * std::size_t(width) + std::size_t(x * w->zoom)]);
+      return true;
+    }
     SDL_Surface* surface = sdl->SDL_GetWindowSurface(w->window);
     if (!surface || surface->w < w->client.width * w->zoom ||
         surface->h < w->client.height * w->zoom)
@@ -357,6 +383,7 @@ class ScreenBackend : public Backend {
     SDL_Window* window = nullptr;
     Size client;
     int zoom = 1;
+    std::unique_ptr<X11Presenter> presenter;  // null: SDL's window surface shows the pixels
   };
 
   Native* Find(WindowId window) {
@@ -386,6 +413,7 @@ class ScreenBackend : public Backend {
   }
 
   static void DestroyNative(Native& w) {
+    w.presenter.reset();  // its drawing context goes first
     if (w.window) sdl->SDL_DestroyWindow(w.window);
   }
 
