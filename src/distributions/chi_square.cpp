@@ -23,8 +23,15 @@ double ChiSqCdf(int df, double x) {
 
 double ChiSqDensity(int df, double x) {
   if (!(x > 0) || df < 1) return 0;
-  // The derivative of P(df / 2, x / 2): its prefactor (x/2)^a e^(-x/2) / gamma(a), over x.
-  return detail::IncGammaTails(detail::MakeGammaShape(df / 2.0), x / 2).prefactor / x;
+  // The derivative of P(df / 2, x / 2): its prefactor (x/2)^a e^(-x/2) / gamma(a), over x. A
+  // chart asks for hundreds of points of one df in a row: its shape is worked out once.
+  thread_local int shape_df = 0;
+  thread_local detail::GammaShape shape;
+  if (df != shape_df) {
+    shape = detail::MakeGammaShape(df / 2.0);
+    shape_df = df;
+  }
+  return detail::IncGammaPrefactor(shape, x / 2) / x;
 }
 
 double ChiSqQuantileApprox(int df, double p) {

@@ -76,8 +76,25 @@ double FCdf(int df1, int df2, double x) {
 double FDensity(int df1, int df2, double x) {
   if (!(x > 0) || df1 < 1 || df2 < 1) return 0;
   // Formed from the power term of the incomplete beta function, which stays exact for huge
-  // degrees of freedom, where the logarithms of the gamma functions would cancel to 1e-5.
-  return FTails(FShape(df1, df2), df1, df2, x, detail::kFullPrecision).prefactor / x;
+  // degrees of freedom, where the logarithms of the gamma functions would cancel to 1e-5. A
+  // chart asks for hundreds of points of one pair of df in a row: its shape is worked out once.
+  thread_local int shape_df1 = 0, shape_df2 = 0;
+  thread_local detail::BetaShape shape;
+  if (df1 != shape_df1 || df2 != shape_df2) {
+    shape = FShape(df1, df2);
+    shape_df1 = df1;
+    shape_df2 = df2;
+  }
+  if (std::isinf(x)) return 0;
+  const double n1 = df1, n2 = df2;
+  const double scaled = n1 * x;
+  // Far out FTails forms the power term from the argument's parts; the common case needs the
+  // term alone, not the tails.
+  if (!(scaled <= kFarScale * n2) || scaled < n2 / kFarScale) {
+    return FTails(shape, df1, df2, x, detail::kFullPrecision).prefactor / x;
+  }
+  const double sum = scaled + n2;
+  return detail::IncBetaPrefactor(shape, n2 / sum, scaled / sum) / x;
 }
 
 namespace {

@@ -289,6 +289,11 @@ detail::Tails detail::IncGammaTails(const GammaShape& shape, double x, double to
   return {1 - upper, upper, e, ln_e};
 }
 
+double detail::IncGammaPrefactor(const GammaShape& shape, double x) {
+  if (!(x > 0) || !(shape.a > 0) || std::isinf(x)) return 0;
+  return std::exp(LnGammaPrefactor(shape, x));
+}
+
 detail::BetaShape detail::MakeBetaShape(double a, double b) {
   BetaShape shape;
   shape.a = a;
@@ -324,6 +329,11 @@ detail::Tails detail::IncBetaTails(const BetaShape& shape, double x, double y, d
   }
   const double upper = Clamp01(bt * BetaContFrac(b, a, y, x, tolerance) / b);
   return {1 - upper, upper, bt, ln_bt};
+}
+
+double detail::IncBetaPrefactor(const BetaShape& shape, double x, double y) {
+  if (!(x > 0) || !(shape.a > 0) || !(shape.b > 0) || !(y > 0)) return 0;
+  return std::exp(LnBetaPrefactor(shape, x, y));
 }
 
 detail::Tails detail::IncBetaTailsNearZero(const BetaShape& shape, double mantissa, int exponent) {

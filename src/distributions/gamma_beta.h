@@ -66,6 +66,10 @@ GammaShape MakeGammaShape(double a);
 // P(a, x) and Q(a, x) to the relative tolerance `tolerance`.
 Tails IncGammaTails(const GammaShape& shape, double x, double tolerance = kFullPrecision);
 
+// The prefactor of IncGammaTails alone, to the last bit the same, without the series or the
+// continued fraction: all a density needs.
+double IncGammaPrefactor(const GammaShape& shape, double x);
+
 // The same for the incomplete beta function; y is 1 - x, passed separately because the callers
 // can form it without rounding when x is close to 1.
 struct BetaShape {
@@ -77,6 +81,9 @@ BetaShape MakeBetaShape(double a, double b);
 
 // I_x(a, b) and 1 - I_x(a, b) for x in [0, 1], y = 1 - x.
 Tails IncBetaTails(const BetaShape& shape, double x, double y, double tolerance = kFullPrecision);
+
+// The prefactor of IncBetaTails alone, as IncGammaPrefactor.
+double IncBetaPrefactor(const BetaShape& shape, double x, double y);
 
 // The same for an x = mantissa * 2^exponent so close to 0 that b x is below 1e-17 (x below
 // 1e-290, say), passed in two parts because it may lie below the smallest double: there

@@ -80,5 +80,27 @@ TEST(IncBeta, AgreesWithBoostOnBothSidesOfTheSwitch) {
   }
 }
 
+// Densities take the prefactor alone; it must be the tails' own to the last bit, on both sides
+// of every switch: small and large (asymptotic) shapes, the ends, and beyond them.
+TEST(Prefactor, IsTheTailsOwnToTheLastBit) {
+  const double shapes[] = {0.5, 1, 2.5, 30, 170, 5e3, 1e6, 1e9};
+  const double xs[] = {0, 1e-300, 1e-5, 0.3, 1, 2.5, 29, 31, 171, 5e3, 1.2e6, 1e12, HUGE_VAL};
+  for (double a : shapes) {
+    const detail::GammaShape gamma = detail::MakeGammaShape(a);
+    for (double x : xs) {
+      EXPECT_EQ(detail::IncGammaPrefactor(gamma, x), detail::IncGammaTails(gamma, x).prefactor)
+          << "a " << a << " x " << x;
+    }
+    for (double b : shapes) {
+      const detail::BetaShape beta = detail::MakeBetaShape(a, b);
+      for (double x : {0.0, 1e-300, 1e-6, 0.01, a / (a + b), 0.5, 0.99, 1 - 1e-12, 1.0}) {
+        EXPECT_EQ(detail::IncBetaPrefactor(beta, x, 1 - x),
+                  detail::IncBetaTails(beta, x, 1 - x).prefactor)
+            << "a " << a << " b " << b << " x " << x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stavik
