@@ -76,13 +76,20 @@ PngImage PrepareImage(const Bitmap& bitmap) {
   image.pixels.resize(count);
   const Color* in = bitmap.Pixels();
   image.paletted = true;
+  // Pixels come in runs of one colour: only a change of colour asks the palette.
+  std::uint8_t* indices = image.pixels.data();
+  Color run_color = 0;
+  int run_index = -1;
   for (std::size_t i = 0; i < count; ++i) {
-    const int index = palette.IndexOf(in[i]);
-    if (index < 0) {
-      image.paletted = false;
-      break;
+    if (in[i] != run_color || run_index < 0) {
+      run_color = in[i];
+      run_index = palette.IndexOf(run_color);
+      if (run_index < 0) {
+        image.paletted = false;
+        break;
+      }
     }
-    image.pixels[i] = std::uint8_t(index);
+    indices[i] = std::uint8_t(run_index);
   }
   if (image.paletted) {
     for (int i = 0; i < palette.Count(); ++i) {
