@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "platform/base/cp1252.h"
 #include "platform/core/class_info.h"
@@ -53,15 +54,19 @@ class Lexer {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a UTF-8 byte-order mark
   }
 
-  Token Next() {
+  // The next token into `token`, whose text keeps its buffer from one token to the next.
+  void Next(Token& token) {
     SkipBlanks();
-    Token token;
+    token.type = Token::Type::End;
     token.line = line_;
-    if (pos_ >= text_.size()) return token;
+    token.text.clear();
+    token.integer = 0;
+    token.real = 0;
+    if (pos_ >= text_.size()) return;
     const char c = text_[pos_];
     if (IsIdentStart(c)) {
       token.type = Token::Type::Identifier;
-      token.text = ReadIdentifier();
+      token.text.assign(ReadIdentifier());
     } else if (IsDigit(c) || c == '$' ||
                (c == '-' && pos_ + 1 < text_.size() &&
                 (IsDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '$'))) {
@@ -71,12 +76,11 @@ class Lexer {
       token.text = ReadString();
     } else if (std::string_view("=:[](),<>+").find(c) != std::string_view::npos) {
       token.type = Token::Type::Symbol;
-      token.text = std::string(1, c);
+      token.text.assign(1, c);
       ++pos_;
     } else {
       throw SyntaxError{line_, "unexpected character " + Describe(c)};
     }
-    return token;
   }
 
  private:
@@ -96,7 +100,7 @@ class Lexer {
     }
   }
 
-  std::string ReadIdentifier() {
+  std::string_view ReadIdentifier() {
     const std::size_t start = pos_;
     for (;;) {
       while (pos_ < text_.size() && IsIdentChar(text_[pos_])) ++pos_;
@@ -105,7 +109,7 @@ class Lexer {
         ++pos_;
         continue;
       }
-      return std::string(text_.substr(start, pos_ - start));
+      return text_.substr(start, pos_ - start);
     }
   }
 
@@ -257,7 +261,7 @@ class Parser {
   }
 
  private:
-  void Advance() { token_ = lexer_.Next(); }
+  void Advance() { lexer_.Next(token_); }
 
   bool IsKeyword(std::string_view word) const {
     return token_.type == Token::Type::Identifier && SameName(token_.text, word);
@@ -276,7 +280,7 @@ class Parser {
     if (token_.type != Token::Type::Identifier || token_.text.find('.') != std::string::npos) {
       throw SyntaxError{token_.line, "expected " + std::string(what) + ", found " + Found()};
     }
-    std::string name = token_.text;
+    std::string name = std::move(token_.text);
     Advance();
     return name;
   }
@@ -332,9 +336,13 @@ class Parser {
     if (token_.type != Token::Type::Identifier || IsKeyword("item")) {
       throw SyntaxError{token_.line, "expected a property name, found " + Found()};
     }
-    property.path = token_.text;
+    property.path = std::move(token_.text);
     Advance();
-    ExpectSymbol('=', "after property '" + property.path + "'");
+    if (!IsSymbol('=')) {  // the message is built only when needed: this runs for every property
+      throw SyntaxError{token_.line,
+                        "expected '=' after property '" + property.path + "', found " + Found()};
+    }
+    Advance();
     property.value = ParseValue(depth);
     return property;
   }
@@ -369,7 +377,7 @@ class Parser {
         return value;
       case Token::Type::String:
         value.type = Value::Type::String;
-        value.text = token_.text;
+        value.text = std::move(token_.text);
         Advance();
         while (IsSymbol('+')) {  // 'long text ' + 'continued'
           Advance();
