@@ -24,6 +24,7 @@ void TCustomRChart::Paint(Canvas& canvas) {
 }
 
 void TCustomRChart::PaintFull() {
+  DrawPending();  // before the frame, in case the drawing moves the range
   PaintFrame();
   Canvas& plot = plot_bitmap_.GetCanvas();
   PaintPlotBackground(plot, 0, 0);
