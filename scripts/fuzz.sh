@@ -63,13 +63,20 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$kept"
   log=$build/findings/$target.log
   limits=(-max_total_time="$seconds")
+  # The script target first replays its kept corpus, some 2,500 runs of the whole window (about
+  # 25 s under the sanitizers), before it tries anything new: a short run gives it three times
+  # the time, so that it also explores.
+  if ((!long)) && [[ $target == fuzz_script ]]; then
+    limits=(-max_total_time="$((seconds * 3))")
+  fi
+  target_seconds=${limits[0]#-max_total_time=}
   run=()
   if ((long)); then
     limits+=(-runs="$(long_runs "$target")")
     run=(nice -n 19)
     echo "fuzz: $target, the long run: $(long_runs "$target") inputs or ${seconds} s"
   else
-    echo "fuzz: $target for ${seconds} s"
+    echo "fuzz: $target for ${target_seconds} s"
   fi
   # Hangs count as findings (-timeout); the fonts and the headless window need some memory.
   started=$(date +%s)
