@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,19 +16,10 @@
 #include "platform/a11y/screen_reader.h"
 #include "platform/base/program_path.h"
 #include "platform/ui/application.h"
+#include "proc_status.h"
 
 namespace stavik {
 namespace {
-
-// A "VmRSS:   1234 kB" line of /proc/self/status, in MB.
-double StatusMegabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024;
-  }
-  return 0;
-}
 
 void FirstFrame(benchmark::State& state, bool bridge) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
